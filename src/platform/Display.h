@@ -30,7 +30,7 @@ public:
     // Destroys the window; the desktop's own display mode comes back if it was changed.
     virtual void destroyWindow() = 0;
 
-    // Every mode the display offers (the screen is converted by the GPU, so all count as 16-bit).
+    // Every resolution the display offers in a format the screen converts into, as a 16-bit mode.
     virtual std::vector<DisplayMode> listModes() const = 0;
     // Takes exclusive full screen in the given mode; false when the platform refuses it.
     virtual bool enterFullScreen(const DisplayMode& mode) = 0;

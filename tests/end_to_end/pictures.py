@@ -4,6 +4,9 @@
   pictures.py match SHOT X Y W H PICTURE [PX PY]
       Share of the W x H pixels at (X, Y) of SHOT that equal PICTURE's pixels at (PX, PY)
       (default: the same X, Y). Exit 0 when at least 95 % match.
+  pictures.py scaled SHOT X Y W H PICTURE PX PY PW PH
+      As match, for the PW x PH region of PICTURE at (PX, PY) shown scaled to W x H (nearest
+      pixel).
   pictures.py strip SHOT X Y W H PICTURE
       Whether the W x H panel at (X, Y) shows PICTURE, a one-line strip scrolled to any left
       (top edge at the panel's top). Exit 0 when an offset shows it with at least 95 % of the
@@ -21,11 +24,15 @@ TOLERANCE = 12
 ENOUGH = 0.95
 
 
-def rgb(path, x=0, y=0, w=None, h=None):
-    """Rows of (r, g, b) bytes of a region, with the region's real width and height."""
+def rgb(path, x=0, y=0, w=None, h=None, scale_to=None):
+    """Rows of (r, g, b) bytes of a region, with the region's real width and height; the region
+    resized to scale_to (width, height) when given."""
     args = ["convert", path, "-alpha", "off"]
     if w is not None:
         args += ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
+    if scale_to is not None:
+        w, h = scale_to
+        args += ["-filter", "point", "-resize", f"{w}x{h}!"]
     if w is None:
         size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
                               capture_output=True, text=True).stdout.split()
@@ -41,11 +48,14 @@ def same(a, i, b, j):
             and abs(a[i + 2] - b[j + 2]) <= TOLERANCE)
 
 
-def match(shot, x, y, w, h, picture, px=None, py=None):
+def match(shot, x, y, w, h, picture, px=None, py=None, pw=None, ph=None):
     px = x if px is None else px
     py = y if py is None else py
     got, _, _ = rgb(shot, x, y, w, h)
-    want, _, _ = rgb(picture, px, py, w, h)
+    if pw is None:
+        want, _, _ = rgb(picture, px, py, w, h)
+    else:
+        want, _, _ = rgb(picture, px, py, pw, ph, scale_to=(w, h))
     hits = sum(same(got[r], c * 3, want[r], c * 3) for r in range(h) for c in range(w))
     share = hits / (w * h)
     print(f"{share:.3f}")
@@ -85,6 +95,8 @@ def main(argv):
     numbers = lambda values: [int(v) for v in values]
     if command == "match":
         ok = match(args[0], *numbers(args[1:5]), args[5], *numbers(args[6:8]))
+    elif command == "scaled":
+        ok = match(args[0], *numbers(args[1:5]), args[5], *numbers(args[6:10]))
     elif command == "strip":
         ok = strip(args[0], *numbers(args[1:5]), args[5])
     elif command == "lit":

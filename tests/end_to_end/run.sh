@@ -2,113 +2,12 @@
 # Runs the real disk in a virtual X server, drives it like a user with xdotool and checks what it
 # shows (screenshots against the disk's own pictures) and what it plays (SDL's disk audio file).
 # Three runs: a whole session, a refusal for a missing module, a library error for a junk module;
-# plus a start on a screen larger than the disk's. On failure the screenshots, sound files and
-# error output are kept in <build-dir>/end_to_end-artifacts/.
+# plus a start on a screen larger than the disk's, one on an 8-bit screen and one with no display.
 # Usage: tests/end_to_end/run.sh <build-dir>
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
-pictures=$(cd "$here/../../assets/pictures" && pwd)
-artifacts=$build/end_to_end-artifacts
-title="Z.A.V - Korvath"
-python=python3
-[[ -x /usr/bin/python3 ]] && python=/usr/bin/python3
-work=$(mktemp -d)
-xvfb_pid=
-zav_pid=
-
-cleanup() {
-  if [[ -n $zav_pid ]]; then kill "$zav_pid" 2>/dev/null || true; fi
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  rm -rf "$artifacts"
-  mkdir -p "$artifacts"
-  cp "$work"/*.png "$work"/*.raw "$work"/*.err "$artifacts"/ 2>/dev/null || true
-  echo "Screenshots, sound files and error output kept in $artifacts" >&2
-  exit 1
-}
-
-step() { echo "-- $*"; }
-picture_check() { "$python" "$here/pictures.py" "$@" >/dev/null; }
-sound_check() { "$python" "$here/sound.py" "$@" >/dev/null; }
-shot() { import -window root "$work/$1.png"; }
-now_ms() { date +%s%3N; }
-
-# Retries a command every 0.2 s until it succeeds or SECONDS pass; the last output is printed on
-# failure.
-wait_until() {
-  local seconds=$1 what=$2
-  shift 2
-  local deadline=$(($(now_ms) + seconds * 1000)) output
-  until output=$("$@" 2>&1); do
-    (($(now_ms) < deadline)) || fail "$what did not happen within ${seconds} s (last check: ${output:-no output})"
-    sleep 0.2
-  done
-}
-
-start_x() {
-  [[ -n $xvfb_pid ]] && { kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; }
-  : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb_pid=$!
-  wait_until 10 "the X server start" grep -q '[0-9]' "$work/display"
-  export DISPLAY=":$(head -1 "$work/display")"
-  screen_size=$(xdpyinfo | awk '/dimensions:/ {print $2}')
-}
-
-# start_zav RUN_DIR NAME: the disk from RUN_DIR, its sound into NAME.raw, its errors into NAME.err.
-start_zav() {
-  run_dir=$1 name=$2
-  sound=$work/$name.raw errors=$work/$name.err
-  (cd "$run_dir" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" exec "$build/zav" 2>"$errors") &
-  zav_pid=$!
-  wait_until 10 "the window \"$title\" showing" window_titled
-}
-
-# Prints the id of the window titled "Z.A.V - Korvath". (xdotool's search by name misses SDL's
-# message box, whose title is stored only as UTF-8.)
-window_titled() {
-  xwininfo -root -tree | awk -v title="\"$title\":" 'index($0, title) {print $1; found = 1; exit} END {exit !found}'
-}
-
-# expect_exit SECONDS: the disk ends within SECONDS with status 0.
-expect_exit() {
-  local deadline=$(($(now_ms) + $1 * 1000)) status=0
-  while kill -0 "$zav_pid" 2>/dev/null; do
-    (($(now_ms) < deadline)) || fail "the disk still runs $1 s after being told to end"
-    sleep 0.05
-  done
-  wait "$zav_pid" || status=$?
-  zav_pid=
-  ((status == 0)) || fail "the disk ended with status $status"
-  [[ $(xdpyinfo | awk '/dimensions:/ {print $2}') == "$screen_size" ]] || fail "the screen size changed"
-}
-
-# Gives the disk's window the keyboard, as a window manager would: key presses sent before the
-# window has it are lost.
-focus_disk() { xdotool windowfocus --sync "$(window_titled)"; }
-
-seconds_of_sound() { "$python" "$here/sound.py" seconds "$1"; }
-sound_at_least() { awk -v have="$(seconds_of_sound "$1")" -v want="$2" 'BEGIN {exit !(have >= want)}'; }
-sound_restarted() { awk -v have="$(seconds_of_sound "$1")" -v before="$2" 'BEGIN {exit !(have < before)}'; }
-shows() { shot "$1" && picture_check "${@:2}" ; }
-menu_shows() { shows "$1" match "$work/$1.png" 0 0 640 420 "$pictures/ImageMenuPozadi.png"; }
-# lit NAME PICTURE X Y: the highlight PICTURE shows at (X, Y).
-lit() {
-  local size
-  size=$(identify -format '%w %h' "$pictures/$2.png")
-  shows "$1" match "$work/$1.png" "$3" "$4" ${size% *} ${size#* } "$pictures/$2.png" 0 0
-}
-credits_show() { shows "$1" match "$work/$1.png" 0 0 340 480 "$pictures/Credits.png"; }
-# at_least_ms SINCE MS: at least MS milliseconds have passed since SINCE.
-at_least_ms() { (($(now_ms) - $1 >= $2)); }
+source "$(dirname "$0")/lib.sh"
 
 whole_session() {
   step "intro: the number matrix rises and the theme plays"
@@ -202,9 +101,33 @@ junk_module() {
   expect_exit 5
 }
 
+no_display() {
+  step "no display: status 1 and the reason on standard error"
+  local status=0
+  (cd "$build/run" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent \
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null timeout 10 "$build/zav" 2>"$work/no-display.err") || status=$?
+  ((status == 1)) || fail "without a display the disk ended with status $status, not 1"
+  grep -qF "$title: no display" "$work/no-display.err" || fail "no reason on standard error"
+}
+
+eight_bit_screen() {
+  step "an 8-bit screen: the display-mode box, an ordinary centred window, F10 ends it"
+  start_x 800x600 8
+  start_zav "$build/run" eight-bit
+  wait_until 5 "the display-mode box on standard error" grep -qF "$title: Nelze změnit rozlišení (640x480 16bit)" "$errors"
+  [[ $(window_geometry) == "80 60 640 480" ]] || fail "the window is at $(window_geometry), not centred"
+  focus_disk
+  xdotool key Return
+  sleep 0.5
+  xdotool key F10
+  expect_exit 5
+}
+
+no_display
 start_x 640x480
 whole_session
 missing_module
 junk_module
 larger_screen
+eight_bit_screen
 echo "end to end: all passed"

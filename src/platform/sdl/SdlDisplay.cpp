@@ -11,9 +11,11 @@ namespace zav {
 
 namespace {
 
-// The screen is converted by the GPU (or on the way into the window surface), so every
-// resolution counts as a 16-bit mode.
+// The screen is converted on the way to the display, so every resolution in a direct-colour
+// format of at least 15 bits counts as a 16-bit mode. A palette of 8 bits cannot show it.
 constexpr int kScreenBits = 16;
+
+bool showsTheScreen(Uint32 format) { return !SDL_ISPIXELFORMAT_INDEXED(format) && SDL_BITSPERPIXEL(format) >= 15; }
 
 bool cannotChangeModes() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -65,7 +67,7 @@ std::vector<DisplayMode> SdlDisplay::listModes() const {
     const int count = SDL_GetNumDisplayModes(display);
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode sdlMode{};
-        if (SDL_GetDisplayMode(display, i, &sdlMode) != 0) continue;
+        if (SDL_GetDisplayMode(display, i, &sdlMode) != 0 || !showsTheScreen(sdlMode.format)) continue;
         const DisplayMode mode{sdlMode.w, sdlMode.h, kScreenBits};
         if (std::find(modes.begin(), modes.end(), mode) == modes.end()) modes.push_back(mode);
     }
@@ -81,7 +83,7 @@ bool SdlDisplay::enterFullScreen(const DisplayMode& mode) {
     wanted.h = mode.height;
     SDL_DisplayMode closest{};
     if (!SDL_GetClosestDisplayMode(displayIndex(), &wanted, &closest)) return false;
-    if (closest.w != mode.width || closest.h != mode.height) return false;
+    if (closest.w != mode.width || closest.h != mode.height || !showsTheScreen(closest.format)) return false;
     return SDL_SetWindowDisplayMode(window_, &closest) == 0 &&
            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0;
 }

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/SdlVideoDriver.h"
+
 namespace zav {
 
 namespace {
@@ -18,6 +20,10 @@ SdlVideoSession::SdlVideoSession() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(kSubsystems) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    if (onUnaskedInvisibleVideoDriver()) {
+        SDL_QuitSubSystem(kSubsystems);
+        throw std::runtime_error("no display to show the screen on: DISPLAY and WAYLAND_DISPLAY name none that opens");
+    }
 }
 
 SdlVideoSession::~SdlVideoSession() {

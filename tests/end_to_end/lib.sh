@@ -1,0 +1,140 @@
+# Helpers shared by the end-to-end scripts, sourced after `set -euo pipefail`. The sourcing
+# script sets `build` (the build folder) first. Every process a script starts is registered with
+# `own PID` and ended by its PID when the script exits; on failure the screenshots, sound files
+# and error output are kept in <build>/end_to_end-artifacts/<script>/.
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+pictures=$(cd "$here/../../assets/pictures" && pwd)
+artifacts=$build/end_to_end-artifacts/$(basename "$0" .sh)
+title="Z.A.V - Korvath"
+python=python3
+[[ -x /usr/bin/python3 ]] && python=/usr/bin/python3
+work=$(mktemp -d)
+owned=()
+xvfb_pid=
+zav_pid=
+
+own() { owned+=("$1"); }
+
+cleanup() {
+  if [[ -n $zav_pid ]]; then kill "$zav_pid" 2>/dev/null || true; fi
+  local i
+  for ((i = ${#owned[@]} - 1; i >= 0; i--)); do kill "${owned[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  rm -rf "$artifacts"
+  mkdir -p "$artifacts"
+  cp "$work"/*.png "$work"/*.raw "$work"/*.err "$work"/*.log "$artifacts"/ 2>/dev/null || true
+  echo "Screenshots, sound files and error output kept in $artifacts" >&2
+  exit 1
+}
+
+step() { echo "-- $*"; }
+picture_check() { "$python" "$here/pictures.py" "$@" >/dev/null; }
+sound_check() { "$python" "$here/sound.py" "$@" >/dev/null; }
+shot() { import -window root "$work/$1.png"; }
+now_ms() { date +%s%3N; }
+
+# Retries a command every 0.2 s until it succeeds or SECONDS pass; the last output is printed on
+# failure.
+wait_until() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$(($(now_ms) + seconds * 1000)) output
+  until output=$("$@" 2>&1); do
+    (($(now_ms) < deadline)) || fail "$what did not happen within ${seconds} s (last check: ${output:-no output})"
+    sleep 0.2
+  done
+}
+
+# wait_for_display FILE: the display number an X server wrote to FILE (-displayfd) becomes DISPLAY.
+wait_for_display() {
+  wait_until 15 "the X server start" grep -q '[0-9]' "$1"
+  export DISPLAY=":$(head -1 "$1")"
+  screen_size=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+}
+
+# start_x WIDTHxHEIGHT [DEPTH]: a virtual X server of that size (depth 24 unless given).
+start_x() {
+  [[ -n $xvfb_pid ]] && { kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; }
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1x${2:-24}" -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb_pid=$!
+  own "$xvfb_pid"
+  wait_for_display "$work/display"
+}
+
+# start_zav RUN_DIR NAME: the disk from RUN_DIR, its sound into NAME.raw, its errors into NAME.err.
+start_zav() {
+  start_zav_hidden "$@"
+  wait_until 10 "the window \"$title\" showing" window_titled
+}
+
+# start_zav_hidden RUN_DIR NAME: as start_zav, without waiting for a window.
+start_zav_hidden() {
+  run_dir=$1 name=$2
+  sound=$work/$name.raw errors=$work/$name.err
+  (cd "$run_dir" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" exec "$build/zav" 2>"$errors") &
+  zav_pid=$!
+}
+
+# Prints the id of the window titled "Z.A.V - Korvath". (xdotool's search by name misses SDL's
+# message box, whose title is stored only as UTF-8.)
+window_titled() {
+  xwininfo -root -tree | awk -v title="\"$title\":" 'index($0, title) {print $1; found = 1; exit} END {exit !found}'
+}
+
+# The window's place and size on the screen: "X Y WIDTH HEIGHT".
+window_geometry() {
+  xwininfo -id "$(window_titled)" |
+    awk '/Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF}
+         /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
+# ended_with SECONDS STATUS: the disk ends within SECONDS with STATUS.
+ended_with() {
+  local deadline=$(($(now_ms) + $1 * 1000)) status=0
+  while kill -0 "$zav_pid" 2>/dev/null; do
+    (($(now_ms) < deadline)) || fail "the disk still runs $1 s after being told to end"
+    sleep 0.05
+  done
+  wait "$zav_pid" || status=$?
+  zav_pid=
+  ((status == $2)) || fail "the disk ended with status $status, not $2"
+}
+
+# expect_exit SECONDS: the disk ends within SECONDS with status 0, the screen as it was.
+expect_exit() {
+  ended_with "$1" 0
+  [[ $(xdpyinfo | awk '/dimensions:/ {print $2}') == "$screen_size" ]] || fail "the screen size changed"
+}
+
+# Gives the disk's window the keyboard, as a window manager would: key presses sent before the
+# window has it are lost.
+focus_disk() { xdotool windowfocus --sync "$(window_titled)"; }
+
+seconds_of_sound() { "$python" "$here/sound.py" seconds "$1"; }
+sound_at_least() { awk -v have="$(seconds_of_sound "$1")" -v want="$2" 'BEGIN {exit !(have >= want)}'; }
+sound_restarted() { awk -v have="$(seconds_of_sound "$1")" -v before="$2" 'BEGIN {exit !(have < before)}'; }
+shows() { shot "$1" && picture_check "${@:2}" ; }
+menu_shows() { shows "$1" match "$work/$1.png" 0 0 640 420 "$pictures/ImageMenuPozadi.png"; }
+# menu_shows_scaled NAME X Y SCALE: the menu's picture drawn at (X, Y), SCALE times its size.
+menu_shows_scaled() {
+  local w h
+  read -r w h < <(awk -v s="$4" 'BEGIN {printf "%d %d\n", 640 * s, 420 * s}')
+  shows "$1" scaled "$work/$1.png" "$2" "$3" "$w" "$h" "$pictures/ImageMenuPozadi.png" 0 0 640 420
+}
+# lit NAME PICTURE X Y: the highlight PICTURE shows at (X, Y).
+lit() {
+  local size
+  size=$(identify -format '%w %h' "$pictures/$2.png")
+  shows "$1" match "$work/$1.png" "$3" "$4" ${size% *} ${size#* } "$pictures/$2.png" 0 0
+}
+credits_show() { shows "$1" match "$work/$1.png" 0 0 340 480 "$pictures/Credits.png"; }
+# at_least_ms SINCE MS: at least MS milliseconds have passed since SINCE.
+at_least_ms() { (($(now_ms) - $1 >= $2)); }
