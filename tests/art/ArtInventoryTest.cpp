@@ -191,7 +191,7 @@ TEST_P(LetteringPlacement, liesExactlyWhereTheScreenExpectsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Inventory, LetteringPlacement,
     testing::Values(
-        PlacementCase{"FirstTitle", "ImageMenuPozadi", rectangleOf("Clouds2"), {0, 161, 0, 177}, Fixed::Rows},
+        PlacementCase{"FirstTitle", "ImageMenuPozadi", rectangleOf("Clouds2"), {375, 161, 491, 177}, Fixed::Both},
         PlacementCase{"LastTitle", "ImageMenuPozadi", rectangleOf("DFactory2"), {0, 381, 0, 397}, Fixed::Rows},
         PlacementCase{"Initials", "ImageMenuPozadi", {320, 0, 639, 102}, {0, 39, 0, 97}, Fixed::Rows},
         PlacementCase{"ProductName", "ImageMenuPozadi", {320, 102, 639, 150}, {0, 107, 0, 135}, Fixed::Rows},
@@ -209,7 +209,7 @@ TEST(LetteringPlacement, rollFrameAreaOfTheCreditsBackgroundIsBlack) {
     Box frame = rectangleOf("TitulkyPanel");
     for (int y = frame.top; y <= frame.bottom; ++y)
         for (int x = frame.left; x <= frame.right; ++x)
-            ASSERT_LE(brightest(background, x, y), 8) << "at " << x << "," << y;
+            ASSERT_EQ(brightest(background, x, y), 0) << "at " << x << "," << y;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -255,6 +255,18 @@ TEST_P(MenuEntry, highlightLettersCoverExactlyTheTitlesLetters) {
 INSTANTIATE_TEST_SUITE_P(Inventory, MenuEntry, testing::ValuesIn(menuEntries()),
                          [](const auto& info) { return std::string(info.param.highlight); });
 
+// A title narrower than its hot zone lights while the pointer is over empty black beside it.
+TEST(MenuEntry, songTitlesFillMostOfTheirHotZonesWidth) {
+    RgbaImage background = picture("ImageMenuPozadi");
+    for (const SongEntry& song : SongEntries) {
+        Box hot = rectangleOf(song.hotZone);
+        auto found = letteringBox(background, rectangleOf(song.highlight));
+        ASSERT_TRUE(found.has_value()) << song.entry;
+        EXPECT_GE(10 * (found->right - found->left + 1), 7 * (hot.right - hot.left + 1))
+            << song.entry << ": " << *found << " in a zone of columns " << hot.left << ".." << hot.right;
+    }
+}
+
 TEST(MenuEntry, songTitlesAreCentredOnColumn433OnAPitchOf20Rows) {
     RgbaImage background = picture("ImageMenuPozadi");
     std::optional<int> previousTop;
@@ -273,7 +285,7 @@ TEST(MenuEntry, songTitlesAreCentredOnColumn433OnAPitchOf20Rows) {
 
 class SongLine : public testing::TestWithParam<SongEntry> {};
 
-TEST_P(SongLine, fillsItsWidthWithinTheTop41RowsOnNearBlack) {
+TEST_P(SongLine, fillsItsWidthWithinTheTop41RowsOnBlack) {
     RgbaImage line = picture(GetParam().songLine);
     auto found = letteringBox(line, whole(line));
     ASSERT_TRUE(found.has_value());
@@ -281,19 +293,42 @@ TEST_P(SongLine, fillsItsWidthWithinTheTop41RowsOnNearBlack) {
     EXPECT_LE(found->left, 16);
     EXPECT_GE(found->right, line.width - 17);
     for (int y = 41; y < line.height; ++y)
-        for (int x = 0; x < line.width; ++x) ASSERT_LE(brightest(line, x, y), 8) << x << "," << y;
-    const uint8_t* corner = pixel(line, 0, 0);
-    EXPECT_EQ((std::array<int, 3>{corner[0], corner[1], corner[2]}), (std::array<int, 3>{4, 4, 4}));
+        for (int x = 0; x < line.width; ++x) ASSERT_EQ(brightest(line, x, y), 0) << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Inventory, SongLine, testing::ValuesIn(SongEntries),
                          [](const auto& info) { return std::string(info.param.songLine); });
 
-TEST(SongLine, mainTextBackgroundIsPureBlack) {
-    RgbaImage text = picture("ScrollText");
-    for (auto [x, y] : {std::pair{0, 0}, std::pair{text.width - 1, text.height - 1}})
-        EXPECT_EQ(brightest(text, x, y), 0);
+// ---------------------------------------------------------------------------------------------
+
+// The pictures sit beside black panels on a 16-bit screen, where any near black shows as a faint
+// tint; their background is exactly black. Negative coordinates count from the right or bottom.
+struct BlackPointCase {
+    std::string_view holder;
+    int x, y;
+};
+
+void PrintTo(const BlackPointCase& c, std::ostream* os) { *os << c.holder << " at " << c.x << "," << c.y; }
+
+class Background : public testing::TestWithParam<BlackPointCase> {};
+
+TEST_P(Background, isPureBlack) {
+    RgbaImage image = picture(GetParam().holder);
+    int x = GetParam().x < 0 ? image.width + GetParam().x : GetParam().x;
+    int y = GetParam().y < 0 ? image.height + GetParam().y : GetParam().y;
+    const uint8_t* p = pixel(image, x, y);
+    EXPECT_EQ((std::array<int, 3>{p[0], p[1], p[2]}), (std::array<int, 3>{0, 0, 0}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Inventory, Background,
+    testing::Values(BlackPointCase{"ImageMenuPozadi", 0, 0}, BlackPointCase{"ImageMenuPozadi", -1, -1},
+                    BlackPointCase{"ImageMenuPozadi", 600, 300}, BlackPointCase{"Clouds2", 0, 0},
+                    BlackPointCase{"Toots2", -1, -1}, BlackPointCase{"DFactory2", 0, -1},
+                    BlackPointCase{"Text1", 0, 0}, BlackPointCase{"Text10", -1, 0},
+                    BlackPointCase{"ScrollText", 0, 0}, BlackPointCase{"ScrollText", -1, -1},
+                    BlackPointCase{"Credits", -1, -1}, BlackPointCase{"Titulky", 0, 0},
+                    BlackPointCase{"Matrix", -1, -1}));
 
 // ---------------------------------------------------------------------------------------------
 

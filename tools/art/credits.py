@@ -114,7 +114,6 @@ def _stripe(image):
     rows = np.arange(HEIGHT)
     fade = np.clip(np.minimum(rows - 10, HEIGHT - 11 - rows) / 40.0, 0.0, 1.0)
     image[:, first:last + 1] = colours[None, :, :] * fade[:, None, None]
-    image[:, first:last + 1] = np.maximum(image[:, first:last + 1], layout.BACKGROUND)
 
 
 def _stars(image, rng):

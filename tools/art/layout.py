@@ -5,7 +5,8 @@ import os
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
 PICTURES = os.path.join(ASSETS, "pictures")
 
-BACKGROUND = (4, 4, 4)
+# Pure black: a near black turns greenish on a 16-bit screen beside the black panels.
+BACKGROUND = (0, 0, 0)
 
 # (left, top, width, height) of the hot zone and the highlight of each menu entry, top to bottom.
 SONG_ENTRIES = [

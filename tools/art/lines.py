@@ -32,12 +32,12 @@ def _tracking_to_fill(text, font, rows, width):
     return max(-0.06, min(0.08, tracking))
 
 
-def text_line(text, size, columns, rows, background, font=LINE_FONT):
+def text_line(text, size, columns, rows, font=LINE_FONT):
     width, height = size
     tracking = _tracking_to_fill(text, font, rows[1] - rows[0] + 1, columns[1] - columns[0] + 1)
     path = lettering.outline(text, font, tracking=tracking)
     cov = lettering.fit(path, (columns[0], rows[0], columns[1], rows[1]), (width, height))
-    image = np.zeros((height, width, 3)) + background
+    image = np.zeros((height, width, 3)) + layout.BACKGROUND
     colour = _orange(height, width)
     lettering.paint(image, cov, colour, effects.glow(cov, (90, 25, 0), 1.5, 1.2))
     return image
@@ -50,14 +50,12 @@ def song_lines():
             continue
         width, height = (int(v) for v in row["line_size"].split("x"))
         columns = (LINE_MARGIN, width - 1 - LINE_MARGIN)
-        out[row["line"]] = text_line(texts.song_line(row), (width, height), columns, LINE_ROWS,
-                                     layout.BACKGROUND)
+        out[row["line"]] = text_line(texts.song_line(row), (width, height), columns, LINE_ROWS)
     return out
 
 
 def main_text():
-    return text_line(texts.MAIN_TEXT, MAIN_TEXT_SIZE, MAIN_TEXT_COLUMNS, LINE_ROWS, (0, 0, 0),
-                     MAIN_TEXT_FONT)
+    return text_line(texts.MAIN_TEXT, MAIN_TEXT_SIZE, MAIN_TEXT_COLUMNS, LINE_ROWS, MAIN_TEXT_FONT)
 
 
 def loading():

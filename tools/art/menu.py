@@ -3,6 +3,8 @@
 All titles and words are rendered once into screen-sized coverage layers; the background and
 every highlight are cut from the same layers, so a highlight shown at its control's position lights
 exactly the pixels of the title beneath it."""
+import math
+
 import numpy as np
 
 import effects
@@ -16,6 +18,12 @@ WORD_FONT = Font("Nimbus Sans Narrow", bold=True)
 INITIALS_FONT = Font("Nimbus Sans", bold=True, italic=True)
 NAME_FONT = Font("URW Bookman", bold=True, italic=True)
 DESCENDER_ROWS = 3.0
+TITLE_SIZE = 100.0
+TITLE_TRACKING = 0.04
+TITLE_AIR = 6
+MAX_STRETCH = 1.3
+MAX_SPACING = 4.0
+MIN_COVER = 0.7
 
 WORD_ROWS = {"Credits": (359, 404), "Mute": (410, 439), "Quit": (448, 474)}
 WORD_COLUMNS = (3, 16)
@@ -39,26 +47,43 @@ def _has_descender(path):
     return lettering.extents(path)[3] > 8.0
 
 
+def _glyph_scale(path, rows):
+    """Outline units to pixels that give the title its height in the rows."""
+    x0, y0, x1, y1 = lettering.extents(path)
+    return (rows - DESCENDER_ROWS) / -y0 if _has_descender(path) else rows / (y1 - y0)
+
+
+def _title_outline(index, entry, hot, lit):
+    """(outline, lettering box) of one title: as wide as its hot zone less TITLE_AIR columns on
+    each side, as far as the highlight allows and as far as letters MAX_STRETCH times their natural
+    width and MAX_SPACING extra pixels between them reach, but never under MIN_COVER of the zone.
+    Letter spacing takes whatever width the stretched letters leave."""
+    title = layout.song_title(entry)
+    top, bottom = _rows(index, hot, lit)
+    plain = lettering.outline(title, TITLE_FONT, TITLE_SIZE, TITLE_TRACKING)
+    x0, _, x1, _ = lettering.extents(plain)
+    scale = _glyph_scale(plain, bottom - top + 1)
+    natural = (x1 - x0) * scale
+    gaps = len(title) - 1
+    widest = min(hot[2] - 2 * TITLE_AIR, 2 * _half_width(hot, lit) + 1,
+                 natural * MAX_STRETCH + gaps * MAX_SPACING)
+    # An odd width, so the title is centred on its column to the pixel.
+    half = max(int(widest - 1) // 2, math.ceil((MIN_COVER * hot[2] - 1) / 2))
+    width = 2 * half + 1
+    stretch = min(MAX_STRETCH, width / natural)
+    spacing = width / (stretch * scale) - (x1 - x0)  # in outline units, over all gaps
+    path = lettering.outline(title, TITLE_FONT, TITLE_SIZE,
+                             TITLE_TRACKING + spacing / gaps / TITLE_SIZE)
+    return path, (layout.TITLE_CENTRE - half, top, layout.TITLE_CENTRE + half, bottom)
+
+
 def title_layers():
     """{entry: coverage over the whole screen} for the twelve titles."""
-    plans = []
-    for index, (entry, hot, lit) in enumerate(layout.SONG_ENTRIES):
-        path = lettering.outline(layout.song_title(entry), TITLE_FONT, tracking=0.04)
-        x0, y0, x1, y1 = lettering.extents(path)
-        top, bottom = _rows(index, hot, lit)
-        rows = bottom - top + 1
-        if _has_descender(path):
-            scale = (rows - DESCENDER_ROWS) / -y0
-        else:
-            scale = rows / (y1 - y0)
-        plans.append((entry, path, top, bottom, (x1 - x0) * scale, _half_width(hot, lit)))
     layers = {}
-    for entry, path, top, bottom, natural, half in plans:
-        half_width = min(half, int(natural) // 2)
-        box = (layout.TITLE_CENTRE - half_width, top, layout.TITLE_CENTRE + half_width, bottom)
-        cov = lettering.fit(path, box, (WIDTH, HEIGHT),
-                               DESCENDER_ROWS if _has_descender(path) else None)
-        layers[entry] = cov
+    for index, (entry, hot, lit) in enumerate(layout.SONG_ENTRIES):
+        path, box = _title_outline(index, entry, hot, lit)
+        layers[entry] = lettering.fit(path, box, (WIDTH, HEIGHT),
+                                      DESCENDER_ROWS if _has_descender(path) else None)
     return layers
 
 
