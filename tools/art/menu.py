@@ -55,9 +55,9 @@ def _glyph_scale(path, rows):
 
 def _title_outline(index, entry, hot, lit):
     """(outline, lettering box) of one title: as wide as its hot zone less TITLE_AIR columns on
-    each side, as far as the highlight allows and as far as letters MAX_STRETCH times their natural
-    width and MAX_SPACING extra pixels between them reach, but never under MIN_COVER of the zone.
-    Letter spacing takes whatever width the stretched letters leave."""
+    each side, as far as letters MAX_STRETCH times their natural width and MAX_SPACING extra
+    pixels between them reach, but never under MIN_COVER of the zone; always inside the zone and
+    the highlight. Letter spacing takes whatever width the stretched letters leave."""
     title = layout.song_title(entry)
     top, bottom = _rows(index, hot, lit)
     plain = lettering.outline(title, TITLE_FONT, TITLE_SIZE, TITLE_TRACKING)
@@ -65,8 +65,9 @@ def _title_outline(index, entry, hot, lit):
     scale = _glyph_scale(plain, bottom - top + 1)
     natural = (x1 - x0) * scale
     gaps = len(title) - 1
-    widest = min(hot[2] - 2 * TITLE_AIR, 2 * _half_width(hot, lit) + 1,
-                 natural * MAX_STRETCH + gaps * MAX_SPACING)
+    roomy = min(hot[2] - 2 * TITLE_AIR, natural * MAX_STRETCH + gaps * MAX_SPACING)
+    # A title too long for that takes all the room there is, to be condensed as little as possible.
+    widest = min(2 * _half_width(hot, lit) + 1, max(roomy, natural))
     # An odd width, so the title is centred on its column to the pixel.
     half = max(int(widest - 1) // 2, math.ceil((MIN_COVER * hot[2] - 1) / 2))
     width = 2 * half + 1
