@@ -53,7 +53,7 @@ void startModule(ModuleLibrary& library, const std::string& path, benchmark::Sta
 void BM_SongSwitch(benchmark::State& state)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SdlAudioDevice device;
+    SdlAudioDevice device("Z.A.V - Korvath");
     OpenmptModuleLibrary library(device);
     const std::string& path = largestModule().path();
     startModule(library, path, state);
@@ -68,7 +68,7 @@ BENCHMARK(BM_SongSwitch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetiti
 void BM_AudioDeviceOpenAndClose(benchmark::State& state)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SdlAudioDevice device;
+    SdlAudioDevice device("Z.A.V - Korvath");
     for (auto _ : state) {
         std::string error;
         if (!device.open([](int16_t* out, size_t frames) { std::fill_n(out, frames * 2, int16_t(0)); }, error))

@@ -21,6 +21,9 @@ public:
     // Opens the device paused. On failure returns false and puts the reason into `error`.
     virtual bool open(Render render, std::string& error) = 0;
     virtual bool isOpen() const = 0;
+    // True once the system has taken the open device away (its sound server ended, the headset
+    // was unplugged). It plays nothing from then on; only closing and opening it again does.
+    virtual bool lost() const = 0;
     // While paused the device plays silence and does not call the render function.
     virtual void resume() = 0;
     virtual void pause() = 0;

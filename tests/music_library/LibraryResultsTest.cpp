@@ -174,5 +174,35 @@ TEST(LibraryDevice, AFailedOpenIsTriedAgainByTheNextInit)
     EXPECT_TRUE(t.library.init());
 }
 
+// The system takes the device away between two starts (its sound server restarts, the headset
+// is unplugged): the next start opens it afresh, or fails with the reason when it cannot.
+TEST(LibraryDevice, ALostDeviceIsOpenedAgainByTheNextStart)
+{
+    struct Case {
+        const char* name;
+        const char* openFailure;
+        bool started;
+    } cases[] = {
+        {"the device is back", "", true},
+        {"no device to open", "Connection refused", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LibraryUnderTest t;
+        ASSERT_NE(t.startTiny(), 0u);
+        t.device.loseDevice();
+        t.device.openFailure = c.openFailure;
+
+        EXPECT_EQ(t.start(), c.started);
+        EXPECT_EQ(t.device.closes, 1) << "the lost device is closed, not kept";
+        EXPECT_EQ(t.device.isOpen(), c.started);
+        EXPECT_EQ(t.device.playing, c.started);
+        if (!c.started) {
+            EXPECT_EQ(t.error(), LibraryError::NoAudioDevice);
+            EXPECT_EQ(t.errorText(), std::string("no audio device: ") + c.openFailure);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zav

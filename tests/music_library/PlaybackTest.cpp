@@ -129,5 +129,19 @@ TEST(Playback, ASwitchLeavesNothingOfTheOldModule)
     expectSameMusic(framesOf(after, kFade, kRate / 5), opening);
 }
 
+TEST(Playback, AfterTheDeviceWasLostTheNextSongPlaysFromItsBeginning)
+{
+    LibraryUnderTest t;
+    ASSERT_NE(t.startTiny(), 0u);
+    std::vector<int16_t> opening = t.device.pull(kRate / 5);
+    t.device.pull(kRate / 3);
+    t.device.loseDevice();
+    EXPECT_EQ(fixture::peak(t.device.pull(kRate / 10)), 0) << "a lost device plays nothing";
+
+    ASSERT_NE(t.startTiny(), 0u);
+    // Nothing of the song that played when the device went: no fade-out, at once the new song.
+    expectSameMusic(t.device.pull(kRate / 5), opening);
+}
+
 }  // namespace
 }  // namespace zav

@@ -32,6 +32,7 @@ public:
             error);
     }
     bool isOpen() const override { return device_.isOpen(); }
+    bool lost() const override { return device_.lost(); }
     void resume() override { device_.resume(); }
     void pause() override { device_.pause(); }
     void lock() override { device_.lock(); }
@@ -58,7 +59,7 @@ public:
     }
 
 private:
-    SdlAudioDevice device_;
+    SdlAudioDevice device_{"Z.A.V - Korvath"};
     std::mutex mutex_;
     std::condition_variable changed_;
     size_t pulled_ = 0;
@@ -124,7 +125,7 @@ TEST(SdlAudio, AMissingDeviceGivesSdlsReason)
     const char* previous = std::getenv("SDL_AUDIODRIVER");
     std::string restore = previous ? previous : "dummy";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    SdlAudioDevice device;
+    SdlAudioDevice device("Z.A.V - Korvath");
     OpenmptModuleLibrary library(device);
     library.startup();
     bool ready = library.init();

@@ -12,7 +12,7 @@ int main() {
     try {
         // Declared in this order so the library ends before its device and the window before SDL.
         zav::SdlPlatform platform;
-        zav::SdlAudioDevice audio;
+        zav::SdlAudioDevice audio(zav::ApplicationTitle);
         zav::OpenmptModuleLibrary library(audio);
         zav::ScreenMessageBoxes boxes(platform.dialogs());
         zav::RealFileSystem files;

@@ -46,6 +46,8 @@ bool OpenmptModuleLibrary::init()
 {
     if (!startedUp_)
         return fail(LibraryError::NotStartedUp, "library not started up: startup must come before init");
+    if (device_.lost())
+        closeLostDevice();
     if (!device_.isOpen()) {
         std::string reason;
         if (!device_.open([this](int16_t* out, size_t frames) { mixer_.render(out, frames); }, reason))
@@ -142,6 +144,14 @@ const char* OpenmptModuleLibrary::errorMessage(int code)
     const char* text = describe(LibraryError(code));
     message_ = text ? text : "unknown error code " + std::to_string(code);
     return message_.c_str();
+}
+
+void OpenmptModuleLibrary::closeLostDevice()
+{
+    device_.close();
+    // Whatever was left to play belonged to the device that went away.
+    mixer_.setDeviceRunning(false);
+    mixer_.fadeOut();
 }
 
 bool OpenmptModuleLibrary::fail(LibraryError error, std::string text)

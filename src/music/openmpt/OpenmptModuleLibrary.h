@@ -22,7 +22,8 @@ namespace zav {
 // One play sounds at a time; a new play replaces the current one. Stops and replacements fade
 // out over a few milliseconds. The audio device is opened by the first successful init and kept
 // open and running until the library is destroyed: close only silences it, so a song switch does
-// not pay for opening the device again.
+// not pay for opening the device again. A device the system has taken away (its sound server
+// restarted, the headset unplugged) is closed by the next init and opened afresh.
 class OpenmptModuleLibrary final : public ModuleLibrary {
 public:
     // The device must outlive the library.
@@ -42,6 +43,7 @@ public:
     const char* errorMessage(int code) override;
 
 private:
+    void closeLostDevice();
     bool fail(LibraryError error, std::string text);
     uint32_t nextHandle();
 

@@ -23,8 +23,16 @@ void FakeAudioDevice::close()
     std::lock_guard guard(mutex_);
     ++closes;
     open_ = false;
+    lost_ = false;
     playing = false;
     render_ = nullptr;
+}
+
+void FakeAudioDevice::loseDevice()
+{
+    std::lock_guard guard(mutex_);
+    lost_ = open_;
+    playing = false;
 }
 
 std::vector<int16_t> FakeAudioDevice::pull(size_t frames)

@@ -17,11 +17,15 @@ public:
 
     bool open(Render render, std::string& error) override;
     bool isOpen() const override { return open_; }
-    void resume() override { playing = open_; }
+    bool lost() const override { return lost_; }
+    void resume() override { playing = open_ && !lost_; }
     void pause() override { playing = false; }
     void lock() override { mutex_.lock(); }
     void unlock() override { mutex_.unlock(); }
     void close() override;
+
+    // The system takes the open device away, as a sound server ending does.
+    void loseDevice();
 
     // Interleaved stereo frames as the device would play them: silence while not playing.
     std::vector<int16_t> pull(size_t frames);
@@ -30,6 +34,7 @@ private:
     std::mutex mutex_;
     Render render_;
     bool open_ = false;
+    bool lost_ = false;
 };
 
 }  // namespace zav

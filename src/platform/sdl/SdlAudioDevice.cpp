@@ -19,6 +19,10 @@ bool SdlAudioDevice::open(Render render, std::string& error)
 {
     if (device_ != 0)
         return true;
+    // Read while the device opens: what sound servers show in their mixers.
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, name_.c_str());
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, name_.c_str());
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "music");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
@@ -40,6 +44,12 @@ bool SdlAudioDevice::open(Render render, std::string& error)
         return false;
     }
     return true;
+}
+
+bool SdlAudioDevice::lost() const
+{
+    // An open device is paused or playing until SDL finds it gone.
+    return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
 }
 
 void SdlAudioDevice::resume()

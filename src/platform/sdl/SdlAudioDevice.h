@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/AudioDevice.h"
 
 namespace zav {
@@ -8,13 +10,15 @@ namespace zav {
 // The default SDL audio output. SDL converts to the hardware's format where it differs.
 class SdlAudioDevice final : public AudioDevice {
 public:
-    SdlAudioDevice() = default;
+    // Mixers show the stream under `name`, as music.
+    explicit SdlAudioDevice(std::string name) : name_(std::move(name)) {}
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
     bool open(Render render, std::string& error) override;
     bool isOpen() const override { return device_ != 0; }
+    bool lost() const override;
     void resume() override;
     void pause() override;
     void lock() override;
@@ -24,6 +28,7 @@ public:
 private:
     static void SDLCALL trampoline(void* self, Uint8* stream, int bytes);
 
+    std::string name_;
     SDL_AudioDeviceID device_ = 0;
     Render render_;
 };
