@@ -6,7 +6,7 @@
 
 #include "assets/EmbeddedAssets.h"
 #include "screen/PngDecoder.h"
-#include "screen/ScreenTree.h"
+#include "app/ScreenTree.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/Entry.h"
 
+#include "app/FormZAV.h"
 #include "music/PlaybackController.h"
 #include "screen/Application.h"
-#include "screen/FormZAV.h"
 #include "screen/ScreenPictures.h"
 
 namespace zav {

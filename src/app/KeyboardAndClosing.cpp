@@ -1,14 +1,14 @@
+#include "app/FormZAV.h"
 #include "music/PlaybackController.h"
 #include "platform/InputEvent.h"
 #include "screen/Application.h"
-#include "screen/FormZAV.h"
 
 namespace zav {
 
 // Acts on key release only; modifiers play no part.
 void TFormZAV::FormKeyUp(int key) {
     if (key == KeyEscape) {
-        if (TimerIntro->enabled()) SkipIntro();
+        if (TimerIntro->enabled()) intro_->skip();
         else if (TimerTitulky->enabled()) PanelCreditsClick();
     } else if (key == KeyF10) {
         close();

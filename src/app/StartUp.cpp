@@ -1,8 +1,8 @@
+#include "app/FormZAV.h"
 #include "music/Catalogue.h"
 #include "music/PlaybackController.h"
 #include "platform/FileSystem.h"
 #include "screen/Application.h"
-#include "screen/FormZAV.h"
 #include "screen/ScreenPictures.h"
 
 namespace zav {

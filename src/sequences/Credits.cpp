@@ -1,4 +1,4 @@
-#include "screen/FormZAV.h"
+#include "sequences/Credits.h"
 
 namespace zav {
 
@@ -8,46 +8,46 @@ constexpr uint8_t TransitionEndTick = 3;
 int rollRestartTop(const TPanel& frame) { return frame.height() + 5; }
 }  // namespace
 
-void TFormZAV::Credits2Click() {
-    PanelCredits->setEnabled(false);
-    PanelSTextem->setVisible(false);
-    TimerScrollText->setEnabled(false);
-    PanelMenu->setVisible(false);
-    TransitionTicks = 0;
-    CreditsOpening = 1;
-    TimerScreen->setEnabled(true);
+void CreditsSequence::open() {
+    p_.credits.setEnabled(false);
+    p_.strip.setVisible(false);
+    p_.stripTimer.setEnabled(false);
+    p_.menu.setVisible(false);
+    p_.transitionTicks = 0;
+    p_.opening = 1;
+    p_.transitionTimer.setEnabled(true);
 }
 
-void TFormZAV::PanelCreditsClick() {
-    PanelMenu->setVisible(false);
-    PanelCredits->setVisible(false);
-    TimerTitulky->setEnabled(false);
-    CreditsOpening = 0;
-    TransitionTicks = 0;
-    TimerScreen->setEnabled(true);
+void CreditsSequence::close() {
+    p_.menu.setVisible(false);
+    p_.credits.setVisible(false);
+    p_.rollTimer.setEnabled(false);
+    p_.opening = 0;
+    p_.transitionTicks = 0;
+    p_.transitionTimer.setEnabled(true);
 }
 
-void TFormZAV::TimerScreenTimer() {
-    ++TransitionTicks;
-    if (TransitionTicks != TransitionEndTick) return;
-    TimerScreen->setEnabled(false);
-    if (CreditsOpening == 1) {
-        PanelCredits->setAlign(Align::Client);
-        PanelCredits->setVisible(true);
-        TimerTitulky->setEnabled(true);
-        PanelMenu->setVisible(true);
-        Titulky->setTop(rollRestartTop(*TitulkyPanel));
-        PanelCredits->setEnabled(true);
+void CreditsSequence::transitionTick() {
+    ++p_.transitionTicks;
+    if (p_.transitionTicks != TransitionEndTick) return;
+    p_.transitionTimer.setEnabled(false);
+    if (p_.opening == 1) {
+        p_.credits.setAlign(Align::Client);
+        p_.credits.setVisible(true);
+        p_.rollTimer.setEnabled(true);
+        p_.menu.setVisible(true);
+        p_.roll.setTop(rollRestartTop(p_.rollFrame));
+        p_.credits.setEnabled(true);
     } else {
-        PanelSTextem->setVisible(true);
-        TimerScrollText->setEnabled(true);
-        PanelMenu->setVisible(true);
+        p_.strip.setVisible(true);
+        p_.stripTimer.setEnabled(true);
+        p_.menu.setVisible(true);
     }
 }
 
-void TFormZAV::TimerTitulkyTimer() {
-    Titulky->setTop(Titulky->top() - 1);
-    if (Titulky->top() < -Titulky->height()) Titulky->setTop(rollRestartTop(*TitulkyPanel));
+void CreditsSequence::rollTick() {
+    p_.roll.setTop(p_.roll.top() - 1);
+    if (p_.roll.top() < -p_.roll.height()) p_.roll.setTop(rollRestartTop(p_.rollFrame));
 }
 
 }  // namespace zav

@@ -1,4 +1,4 @@
-#include "screen/FormZAV.h"
+#include "sequences/InfoStrip.h"
 
 namespace zav {
 
@@ -9,21 +9,21 @@ constexpr uint8_t SongLinePasses = 3;
 int restartLeft(const TPanel& strip) { return strip.width() + 10; }
 }  // namespace
 
-void TFormZAV::ShowScrollPicture(const Picture& picture) {
-    ScrollText->setLeft(restartLeft(*PanelSTextem));
-    ScrollText->setPicture(picture);
-    StripPasses = 0;
-    MainStripShowing = 0;
+void InfoStripSequence::show(const Picture& picture) {
+    p_.text.setLeft(restartLeft(p_.strip));
+    p_.text.setPicture(picture);
+    p_.passes = 0;
+    p_.mainShowing = 0;
 }
 
-void TFormZAV::TimerScrollTextTimer() {
-    ScrollText->setLeft(ScrollText->left() - StripStep);
-    if (ScrollText->left() >= -ScrollText->width()) return;
-    ScrollText->setLeft(restartLeft(*PanelSTextem));
-    ++StripPasses;
-    if (StripPasses == SongLinePasses && MainStripShowing == 0) {
-        ShowScrollPicture(TextHlavni->picture());
-        MainStripShowing = 1;
+void InfoStripSequence::tick() {
+    p_.text.setLeft(p_.text.left() - StripStep);
+    if (p_.text.left() >= -p_.text.width()) return;
+    p_.text.setLeft(restartLeft(p_.strip));
+    ++p_.passes;
+    if (p_.passes == SongLinePasses && p_.mainShowing == 0) {
+        show(p_.mainText.picture());
+        p_.mainShowing = 1;
     }
 }
 

@@ -1,5 +1,4 @@
-#include "screen/Application.h"
-#include "screen/FormZAV.h"
+#include "sequences/Intro.h"
 
 namespace zav {
 
@@ -13,31 +12,31 @@ constexpr uint8_t EndTick = 82;
 int matrixStopTop(const TImage& matrix) { return -(matrix.height() / 2); }
 }  // namespace
 
-void TFormZAV::TimerIntroTimer() {
-    if (Matrix->top() != matrixStopTop(*Matrix)) {
-        Matrix->setTop(Matrix->top() - MatrixStep);
+void IntroSequence::tick() {
+    if (p_.matrix.top() != matrixStopTop(p_.matrix)) {
+        p_.matrix.setTop(p_.matrix.top() - MatrixStep);
         return;
     }
-    if (TimerIntro->interval() == 1) TimerIntro->setInterval(RestingIntervalMs);
-    ++IntroTicks;
-    if (IntroTicks == LogoTick) {
-        Matrix->setVisible(false);
-        Logo->setVisible(true);
+    if (p_.timer.interval() == 1) p_.timer.setInterval(RestingIntervalMs);
+    ++p_.ticks;
+    if (p_.ticks == LogoTick) {
+        p_.matrix.setVisible(false);
+        p_.logo.setVisible(true);
     }
-    if (IntroTicks == BackdropTick) PanelMenu->setVisible(false);
-    if (IntroTicks == EndTick) {
-        PanelMenu->setVisible(true);
-        TimerIntro->setEnabled(false);
-        TimerScrollText->setEnabled(true);
-        PanelIntro->setVisible(false);
-        application().pointer().showCursor(true);
+    if (p_.ticks == BackdropTick) p_.menu.setVisible(false);
+    if (p_.ticks == EndTick) {
+        p_.menu.setVisible(true);
+        p_.timer.setEnabled(false);
+        p_.stripTimer.setEnabled(true);
+        p_.intro.setVisible(false);
+        p_.pointer.showCursor(true);
     }
 }
 
-void TFormZAV::SkipIntro() {
-    PanelMenu->setVisible(false);
-    Matrix->setTop(matrixStopTop(*Matrix));
-    IntroTicks = BackdropTick - 1;
+void IntroSequence::skip() {
+    p_.menu.setVisible(false);
+    p_.matrix.setTop(matrixStopTop(p_.matrix));
+    p_.ticks = BackdropTick - 1;
 }
 
 }  // namespace zav

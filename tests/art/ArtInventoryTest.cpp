@@ -15,7 +15,7 @@
 #include "assets/EmbeddedAssets.h"
 #include "music/Catalogue.h"
 #include "screen/PngDecoder.h"
-#include "screen/ScreenTree.h"
+#include "app/ScreenTree.h"
 
 using namespace zav;
 

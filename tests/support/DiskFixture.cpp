@@ -71,9 +71,8 @@ void DiskFixture::keyUp(int key) { send({InputKind::KeyUp, 0, 0, key}); }
 
 std::optional<std::string> DiskFixture::litEntry() const {
     std::optional<std::string> lit;
-    for (const char* name : {"Clouds2", "Intos2", "Labyrinth2", "LastCrusader2", "Psycho2", "CyberDream2", "Friends2",
-                             "Frail2", "Inborn2", "Toots2", "Turrican2", "DFactory2", "Credits2", "Mute2", "Quit2"})
-        if (screen->findControl(name)->visible()) lit = name;
+    for (std::string_view name : MenuHighlights)
+        if (screen->findControl(name)->visible()) lit = std::string(name);
     return lit;
 }
 

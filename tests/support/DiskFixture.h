@@ -12,7 +12,7 @@
 #include "platform/fakes/ManualClock.h"
 #include "platform/fakes/QueuedEventSource.h"
 #include "screen/Application.h"
-#include "screen/FormZAV.h"
+#include "app/FormZAV.h"
 
 namespace zav {
 

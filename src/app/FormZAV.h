@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "screen/DXDraw.h"
 #include "screen/Form.h"
 #include "screen/Timer.h"
+#include "sequences/Credits.h"
+#include "sequences/InfoStrip.h"
+#include "sequences/Intro.h"
+#include "sequences/Menu.h"
 
 namespace zav {
 
@@ -15,8 +20,8 @@ class FileSystem;
 class PlaybackController;
 
 // The disk's one screen. The control tree is built from the screen table; every control and
-// timer has a named member, every bound event a method. The handlers' bodies live with the
-// subsystem they belong to (start-up, music, intro, menu, strip, credits, keyboard).
+// timer has a named member, every bound event a method. Start-up, keyboard and closing are the
+// screen's own; every other handler forwards to the sequence or the controller that owns it.
 class TFormZAV final : public TForm {
 public:
     // Builds the tree, binds the handlers by name and runs FormCreate, which may end the program.
@@ -109,7 +114,6 @@ public:
 
     // Intro.
     void TimerIntroTimer();
-    void SkipIntro();
 
     // Menu: the hover handlers and the song clicks share one routine each.
     void Clouds1MouseMove();
@@ -139,12 +143,9 @@ public:
     void Toots2Click();
     void Turrican2Click();
     void DFactory2Click();
-    void HoverMenuEntry(int entry);  // index into the menu table
-    void ClickSong(int song);        // index into the song entries
 
     // Info strip.
     void TimerScrollTextTimer();
-    void ShowScrollPicture(const Picture& picture);
 
     // Credits.
     void Credits2Click();
@@ -158,11 +159,17 @@ public:
 private:
     void buildTree();
     void bindMembers();
+    void createSequences();
 
     const FileSystem& files_;
     PlaybackController& player_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<std::unique_ptr<TTimer>> timers_;
+    // Made once the tree exists, since they are handed its controls.
+    std::optional<IntroSequence> intro_;
+    std::optional<InfoStripSequence> strip_;
+    std::optional<MenuSequence> menu_;
+    std::optional<CreditsSequence> credits_;
 };
 
 }  // namespace zav

@@ -1,13 +1,15 @@
-#include "screen/FormZAV.h"
+#include "app/FormZAV.h"
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
 
+#include "app/ScreenTree.h"
+#include "music/Catalogue.h"
+#include "music/PlaybackController.h"
 #include "screen/Application.h"
 #include "screen/ScreenPictures.h"
-#include "screen/ScreenTree.h"
 
 namespace zav {
 
@@ -87,6 +89,7 @@ TFormZAV::TFormZAV(TApplication& application, const FileSystem& files, PlaybackC
     setBounds({-4, -4, DesignClientWidth, DesignClientHeight});
     buildTree();
     bindMembers();
+    createSequences();
     OnKeyUp = [this](int key) { FormKeyUp(key); };
     OnClose = [this] { FormClose(); };
     FormCreate();
@@ -203,5 +206,60 @@ void TFormZAV::bindMembers() {
     TimerScreen = findTimer("TimerScreen");
     TimerIntro = findTimer("TimerIntro");
 }
+
+void TFormZAV::createSequences() {
+    intro_.emplace(IntroParts{*Matrix, *Logo, *PanelMenu, *PanelIntro, *TimerIntro, *TimerScrollText,
+                              application().pointer(), IntroTicks});
+    strip_.emplace(InfoStripParts{*PanelSTextem, *ScrollText, *TextHlavni, StripPasses, MainStripShowing});
+    std::array<TImage*, MenuEntryCount> highlights{};
+    for (size_t i = 0; i < MenuEntryCount; ++i) highlights[i] = as<TImage>(findControl(MenuHighlights[i]));
+    std::array<const TImage*, SongEntries.size()> songLines{};
+    for (size_t i = 0; i < SongEntries.size(); ++i) songLines[i] = as<TImage>(findControl(SongEntries[i].songLine));
+    menu_.emplace(MenuParts{highlights, songLines, files_, player_, *strip_});
+    credits_.emplace(CreditsParts{*PanelMenu, *PanelCredits, *TitulkyPanel, *Titulky, *PanelSTextem, *TimerScrollText,
+                                  *TimerScreen, *TimerTitulky, TransitionTicks, CreditsOpening});
+}
+
+// The display is ready: the theme starts.
+void TFormZAV::DXDraw1Initialize() { player().StartModule(ThemeFile); }
+void TFormZAV::Mute2Click() { player().StopPlayback(); }
+
+void TFormZAV::TimerIntroTimer() { intro_->tick(); }
+
+void TFormZAV::Clouds1MouseMove() { menu_->hover(0); }
+void TFormZAV::Intos1MouseMove() { menu_->hover(1); }
+void TFormZAV::Labyrinth1MouseMove() { menu_->hover(2); }
+void TFormZAV::LastCrusader1MouseMove() { menu_->hover(3); }
+void TFormZAV::Psycho1MouseMove() { menu_->hover(4); }
+void TFormZAV::CyberDream1MouseMove() { menu_->hover(5); }
+void TFormZAV::Friends1MouseMove() { menu_->hover(6); }
+void TFormZAV::Frail1MouseMove() { menu_->hover(7); }
+void TFormZAV::Inborn1MouseMove() { menu_->hover(8); }
+void TFormZAV::Toots1MouseMove() { menu_->hover(9); }
+void TFormZAV::Turrican1MouseMove() { menu_->hover(10); }
+void TFormZAV::DFactory1MouseMove() { menu_->hover(11); }
+void TFormZAV::Credits1MouseMove() { menu_->hover(12); }
+void TFormZAV::Mute1MouseMove() { menu_->hover(13); }
+void TFormZAV::Quit1MouseMove() { menu_->hover(14); }
+
+void TFormZAV::Clouds2Click() { menu_->clickSong(0); }
+void TFormZAV::Intos2Click() { menu_->clickSong(1); }
+void TFormZAV::Labyrinth2Click() { menu_->clickSong(2); }
+void TFormZAV::LastCrusader2Click() { menu_->clickSong(3); }
+void TFormZAV::Psycho2Click() { menu_->clickSong(4); }
+void TFormZAV::CyberDream2Click() { menu_->clickSong(5); }
+void TFormZAV::Friends2Click() { menu_->clickSong(6); }
+void TFormZAV::Frail2Click() { menu_->clickSong(7); }
+void TFormZAV::Inborn2Click() { menu_->clickSong(8); }
+void TFormZAV::Toots2Click() { menu_->clickSong(9); }
+void TFormZAV::Turrican2Click() { menu_->clickSong(10); }
+void TFormZAV::DFactory2Click() { menu_->clickSong(11); }
+
+void TFormZAV::TimerScrollTextTimer() { strip_->tick(); }
+
+void TFormZAV::Credits2Click() { credits_->open(); }
+void TFormZAV::PanelCreditsClick() { credits_->close(); }
+void TFormZAV::TimerScreenTimer() { credits_->transitionTick(); }
+void TFormZAV::TimerTitulkyTimer() { credits_->rollTick(); }
 
 }  // namespace zav

@@ -1,4 +1,4 @@
-#include "screen/ScreenTree.h"
+#include "app/ScreenTree.h"
 
 namespace zav {
 

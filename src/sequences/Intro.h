@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/PointerCounter.h"
+#include "screen/Controls.h"
+#include "screen/Timer.h"
+
+namespace zav {
+
+// What the intro moves. All of it belongs to the screen, which outlives the sequence.
+struct IntroParts {
+    TImage& matrix;
+    TImage& logo;
+    TPanel& menu;
+    TPanel& intro;
+    TTimer& timer;
+    TTimer& stripTimer;
+    PointerCounter& pointer;
+    uint8_t& ticks;
+};
+
+// The opening: the matrix rises, rests, gives way to the logo, the backdrop flashes and the
+// menu takes over with the info strip running.
+class IntroSequence {
+public:
+    explicit IntroSequence(const IntroParts& parts) : p_(parts) {}
+
+    void tick();
+    // Escape during the intro: the matrix at its resting place, the backdrop flash next.
+    void skip();
+
+private:
+    IntroParts p_;
+};
+
+}  // namespace zav
