@@ -4,6 +4,7 @@
     /usr/bin/python3 tools/music/generate.py              # write assets/music/*.zav
     /usr/bin/python3 tools/music/generate.py --calibrate  # also re-measure levels.tsv
     /usr/bin/python3 tools/music/generate.py psycho theme  # only the named pieces
+    /usr/bin/python3 tools/music/generate.py --no-pictures # without spectrograms and loudness curves
 """
 import importlib
 import os
@@ -55,6 +56,7 @@ def calibrated(volume, m):
 
 def main(args):
     calibrate = "--calibrate" in args
+    pictures = "--no-pictures" not in args
     only = [a for a in args if not a.startswith("--")]
     levels = read_levels()
     rows = []
@@ -72,6 +74,9 @@ def main(args):
                 piece, path, size = build(name, volume)
             levels[piece.file] = volume
         rows.append(piece)
+        if pictures:
+            import views
+            views.write(piece, path)
         print(f"{piece.file:13} {piece.title:15} {piece.bpm:4} bpm  {piece.key.name():12} "
               f"{piece.duration():7.2f} s  {size / 1024:6.1f} KiB  {len(piece.instruments)} instruments")
     if calibrate:

@@ -96,7 +96,7 @@ def _snap(midi, chord):
 
 
 def realise(score, section, ch, ins, theme, variation=0, vol=48, echo=None, vibrato=0x42,
-            transpose=0, start_bar=0, bars=None):
+            transpose=0, start_bar=0, bars=None, tie=False):
     """Write the theme over `bars` bars of the section from start_bar.
 
     variation 0 is the plain theme; higher values add passing notes, lift the
@@ -129,6 +129,8 @@ def realise(score, section, ch, ins, theme, variation=0, vol=48, echo=None, vibr
             notes.append([step, length, midi + lift])
     if variation:
         notes = _ornament(notes, rng, section, variation)
+    if tie:
+        notes = _tied(notes)
     _write(score, section, ch, ins, notes, vol, echo, vibrato)
 
 
@@ -140,6 +142,17 @@ def _ornament(notes, rng, section, variation):
             pcs = _scale_notes(section, section.chord_at(step + half))
             out.append([step, half, midi])
             out.append([step + half, length - half, _step(midi, rng.choice((-1, 1)), pcs)])
+        else:
+            out.append([step, length, midi])
+    return out
+
+
+def _tied(notes):
+    """Repeated pitches joined into one held note (for instruments that swell in)."""
+    out = []
+    for step, length, midi in notes:
+        if out and out[-1][2] == midi and out[-1][0] + out[-1][1] == step:
+            out[-1][1] += length
         else:
             out.append([step, length, midi])
     return out

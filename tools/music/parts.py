@@ -4,6 +4,7 @@ Every part gets the section (its first row, bar count and chords) and writes
 notes relative to the chords, so bass, chords and tunes always agree.
 """
 from score import STEPS_PER_BAR
+from harmony import suspended, voicing
 from theory import nearest
 
 LEVELS = {"X": 64, "x": 50, "o": 34, "g": 22}
@@ -53,19 +54,23 @@ def _hit(score, ch, row, ins, pitch, sym):
     score.note(ch, row, pitch, ins, LEVELS[sym])
 
 
-def bass(score, section, ch, ins, pattern, octave=36, gate=None, slide_next=False, vol=52):
+def bass(score, section, ch, ins, pattern, octave=36, gate=None, vol=52, glide=0x18):
     """pattern: one char per step: R root, O octave, F fifth, T third, S seventh,
     N the next chord's root, '-' hold, '.' rest (key-off), ' ' let ring.
+    A letter after '-' glides into its note from the held one (tone portamento);
+    a ringing note struck again on the same pitch rings on.
     Lower-case letters are ghost notes. Patterns repeat; 32- and 64-step
     patterns span two and four bars."""
     total = section.bars * STEPS_PER_BAR
+    ringing, before = None, "."
     for step in range(total):
         sym = pattern[step % len(pattern)]
         row = section.start + step
         if sym == ".":
             score.off(ch, row)
-            continue
-        if sym in " -":
+            ringing = None
+        if sym in " -.":
+            before = sym if sym != " " or before not in "-." else before
             continue
         chord = section.chord_at(step)
         if sym.upper() == "N":
@@ -75,9 +80,19 @@ def bass(score, section, ch, ins, pattern, octave=36, gate=None, slide_next=Fals
             midi = nearest(chord.root, octave + 6) + chord.tone(sym.upper())
             if midi < octave:
                 midi += 12
-        score.note(ch, row, midi, ins, vol if sym.isupper() else vol * 0.6)
+        level = vol if sym.isupper() else vol * 0.6
+        if before == " " and midi == ringing or step == 0 and score.resume(ch, row, midi, ins):
+            pass
+        elif before == "-" and ringing is not None:
+            score.glide(ch, row, midi, glide, level)
+        else:
+            score.note(ch, row, midi, ins, level)
+        ringing, before = midi, sym
         if gate:
             score.off(ch, row + gate)
+            ringing = None
+    if ringing is not None:
+        score.off(ch, section.start + total - 1)   # taken back if the next section rings on
 
 
 def walking_bass(score, section, ch, ins, octave=36, vol=50, rng=None):
@@ -95,24 +110,29 @@ def walking_bass(score, section, ch, ins, octave=36, vol=50, rng=None):
             score.note(ch, section.start + bar * STEPS_PER_BAR + beat * 4, midi, ins, vol - (0 if beat % 2 == 0 else 8))
 
 
-def voicing(chord, center, size=3):
-    notes = sorted(nearest(pc, center) for pc in chord.pitch_classes()[:max(size, 3)])
-    while len(notes) < size:
-        notes.append(notes[len(notes) % 3] + 12)
-    return sorted(notes[:size])
+def pad(score, section, chs, ins, center=62, vol=40, suspend=True):
+    """Sustained chord, one channel per voice, spread across the stereo field.
 
-
-def pad(score, section, chs, ins, center=62, vol=40, restrike_each_bar=False):
-    """Sustained chord, one channel per voice; new notes only where the chord changes."""
-    prev = None
+    A voice strikes only when its own note changes, so a chord that holds over
+    the bar line keeps sounding; before the section's last chord a fourth
+    suspends the third and resolves into it."""
     total = section.bars * STEPS_PER_BAR
-    for step in range(0, total, STEPS_PER_BAR // 2):
-        chord = section.chord_at(step)
-        if chord is prev and not (restrike_each_bar and step % STEPS_PER_BAR == 0):
+    for k, ch in enumerate(chs):
+        score.pans.setdefault(ch, int(128 + (2 * k - len(chs) + 1) * 48 / max(1, len(chs) - 1)))
+    events = [(step, section.chord_at(step)) for step in range(0, total, STEPS_PER_BAR // 2)]
+    last = events[-1][1]
+    if suspend and suspended(last) and total >= 2 * STEPS_PER_BAR:
+        events[-2] = (total - STEPS_PER_BAR, suspended(last))
+    held, prev = None, None
+    for step, chord in events:
+        if chord == prev:
             continue
         prev = chord
-        for ch, midi in zip(chs, voicing(chord, center, len(chs))):
-            score.note(ch, section.start + step, midi, ins, vol)
+        notes = voicing(chord, center, len(chs), held)
+        for ch, midi, old in zip(chs, notes, held or [None] * len(chs)):
+            if midi != old and not (step == 0 and score.resume(ch, section.start, midi, ins)):
+                score.note(ch, section.start + step, midi, ins, vol)
+        held = notes
     for ch in chs:
         score.off(ch, section.start + total - 1)
 
@@ -120,11 +140,12 @@ def pad(score, section, chs, ins, center=62, vol=40, restrike_each_bar=False):
 def stabs(score, section, chs, ins, pattern, center=64, vol=40, gate=2):
     """Rhythmic chord hits: pattern chars X/x/o hit, '.' nothing."""
     total = section.bars * STEPS_PER_BAR
+    notes = None
     for step in range(total):
         sym = pattern[step % len(pattern)]
         if sym == ".":
             continue
-        notes = voicing(section.chord_at(step), center, len(chs))
+        notes = voicing(section.chord_at(step), center, len(chs), notes)
         for ch, midi in zip(chs, notes):
             score.note(ch, section.start + step, midi, ins, vol * LEVELS[sym] / 64)
             if gate:
@@ -139,9 +160,9 @@ def arpeggio(score, section, ch, ins, order, center=67, vol=36, rate=1, octaves=
         if sym == ".":
             continue
         chord = section.chord_at(step)
-        base = voicing(chord, center - 6, 3)
-        tones = base + [n + 12 for n in base] + [n + 24 for n in base]
-        midi = tones[int(sym) % (3 * octaves)]
+        base = sorted(nearest(pc, center - 6) for pc in chord.pitch_classes())
+        tones = [n + 12 * o for o in range(octaves) for n in base]
+        midi = tones[int(sym) % len(tones)]
         accent = 1.0 if step % 4 == 0 else 0.8
         score.note(ch, section.start + step, midi, ins, vol * accent)
         if gate:

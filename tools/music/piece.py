@@ -62,6 +62,11 @@ class Piece:
         self.instruments = []
         self.restart_section = 0
         self.bpm = tempo
+        self.pans = {}
+
+    def pan(self, places):
+        """Channel -> place in the stereo field (0 left, 128 centre, 255 right)."""
+        self.pans.update(places)
 
     def section(self, name, bars, progression, **kw):
         s = Section(name, bars, progression, self.key, **kw)
@@ -82,7 +87,7 @@ class Piece:
         for s in self.sections:
             s.start = start * STEPS_PER_BAR
             start += s.bars
-        self.score = Score(self.channels, start)
+        self.score = Score(self.channels, start, self.pans)
         return self.bpm
 
     def add(self, instrument):

@@ -1,6 +1,8 @@
 """The song as a grid of tracker cells, cut into XM patterns at the end."""
 from xm import KEY_OFF, Cell
 
+PANNING, TONE_PORTA = 0x8, 0x3   # the format's set-panning and tone-portamento effects
+
 STEPS_PER_BAR = 16   # four rows per beat
 SPEED = 6            # ticks per row: the XM tempo then equals beats per minute
 
@@ -13,9 +15,10 @@ def xm_note(midi):
 
 
 class Score:
-    def __init__(self, channels, bars):
+    def __init__(self, channels, bars, pans=None):
         self.channels = channels
         self.rows = [dict() for _ in range(bars * STEPS_PER_BAR)]
+        self.pans = dict(pans or {})
 
     def _cell(self, ch, row):
         cell = self.rows[row].get(ch)
@@ -32,6 +35,29 @@ class Score:
         cell.volume = 0x10 + max(0, min(64, int(vol))) if vol is not None else 0
         if effect:
             cell.effect, cell.param = effect
+
+    def glide(self, ch, row, midi, speed, vol=None):
+        """Slide the sounding note to midi (tone portamento; no new attack)."""
+        if row >= len(self.rows):
+            return
+        cell = self._cell(ch, row)
+        cell.note, cell.instrument = xm_note(midi), 0
+        cell.volume = 0x10 + max(0, min(64, int(vol))) if vol is not None else 0
+        cell.effect, cell.param = TONE_PORTA, speed
+
+    def resume(self, ch, row, midi, ins):
+        """True if midi on ins ends just before row with a key-off: the off is taken
+        back so the note rings on into row instead of being struck again."""
+        if row == 0 or self.rows[row - 1].get(ch) is None or self.rows[row - 1][ch].note != KEY_OFF:
+            return False
+        for back in range(row - 2, -1, -1):
+            cell = self.rows[back].get(ch)
+            if cell is not None and cell.note:
+                if cell.note == xm_note(midi) and cell.instrument in (ins, 0):
+                    self.rows[row - 1][ch].note = 0
+                    return True
+                return False
+        return False
 
     def off(self, ch, row):
         """Key-off unless something already starts on that row."""
@@ -52,11 +78,21 @@ class Score:
         cell = self.rows[row].get(ch) if row < len(self.rows) else None
         return cell is not None and cell.note != 0
 
+    def place(self):
+        """Put every struck note at its channel's place in the stereo field (a
+        struck instrument returns to its sample's own panning otherwise)."""
+        for row in self.rows:
+            for ch, cell in row.items():
+                if ch in self.pans and 1 <= cell.note <= 96 and cell.instrument and not cell.effect \
+                        and not cell.param:
+                    cell.effect, cell.param = PANNING, self.pans[ch]
+
     def patterns(self, section_bars, bars_per_pattern=4):
         """Cut at section boundaries into patterns of at most bars_per_pattern bars.
 
         Identical patterns are stored once. Returns (patterns, order, first order
         index of every section)."""
+        self.place()
         patterns, order, index, starts = [], [], {}, []
         row = 0
         for bars in section_bars:

@@ -111,17 +111,60 @@ def ensemble(kind, voices=3, cycles=128, period=128, brightness=0.6, spread=1, h
     return normalise(out)
 
 
+def _fade_in(data, n=16):
+    return [v * min(1.0, i / n) for i, v in enumerate(data)]
+
+
+def clean_loop(data, loop_start):
+    """No DC in the loop, and the sample starts at zero: a whole-sample loop is
+    turned to begin at its rising zero crossing (behind one silent sample where
+    the wave has no zero, as a square), an attack is faded in.
+    Returns the data and the loop start."""
+    loop = data[loop_start:]
+    mean = sum(loop) / len(loop)
+    data = [v - mean for v in data]
+    top = max(abs(v) for v in data)
+    if top > 0.97:
+        data = [v * 0.97 / top for v in data]
+    if loop_start:
+        return _fade_in(data), loop_start
+    cross = min(range(len(data)), key=lambda i: (not (data[i - 1] <= 0 < data[i]), abs(data[i])))
+    data = data[cross:] + data[:cross]
+    if abs(data[0]) > 0.01:
+        return [0.0] + data, 1
+    return data, 0
+
+
+def clean_shot(data):
+    """A one-shot with no DC that starts and ends at zero: the mean is taken out
+    under a window that is zero at both ends."""
+    n = len(data)
+    window = [math.sin(math.pi * i / (n - 1)) ** 2 for i in range(n)]
+    mean = sum(data) / sum(window)
+    data = [v - mean * w for v, w in zip(data, window)]
+    tail = min(64, n // 4)
+    data = [v * min(1.0, (n - 1 - i) / tail) for i, v in enumerate(_fade_in(data, 8))]
+    return data
+
+
 def tonal(data, period, volume=64, panning=128, bits=16, loop=True, loop_start=0):
     """Wrap a looped waveform (period 32 * 2**k) as a sample tuned to C-4."""
     k = round(math.log2(period / 32))
-    start = loop_start if loop else None
-    return Sample(data, start, len(data) - loop_start if loop else 0, bits=bits,
+    if loop:
+        data, loop_start = clean_loop(data, loop_start)
+    else:
+        data = clean_shot(data)
+    return Sample(data, loop_start if loop else None, len(data) - loop_start if loop else 0, bits=bits,
                   relative_note=12 * k, volume=volume, panning=panning)
 
 
 def one_shot(data, volume=64, panning=128, bits=16, loop_tail=0):
     """A sample rendered at RATE; loop_tail > 0 loops its last loop_tail samples."""
     start = len(data) - loop_tail if loop_tail else None
+    if loop_tail:
+        data, start = clean_loop(data, start)
+    else:
+        data = clean_shot(data)
     return Sample(data, start, loop_tail, bits=bits, relative_note=RATE_NOTE,
                   volume=volume, panning=panning)
 

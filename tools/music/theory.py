@@ -66,8 +66,21 @@ class Chord:
         self.root = root
         self.intervals = intervals
 
+    def __eq__(self, other):
+        # Two bars spelling the same chord hold it: compared by sound, not by object.
+        return isinstance(other, Chord) and (self.root, self.intervals) == (other.root, other.intervals)
+
+    def __hash__(self):
+        return hash((self.root, tuple(self.intervals)))
+
     def pitch_classes(self):
         return [(self.root + i) % 12 for i in self.intervals]
+
+    def essential(self, count):
+        """The count pitch classes a voicing keeps: the fifth goes first, then the root."""
+        order = sorted(self.intervals, key=lambda i: (i == 7 and len(self.intervals) > 3, i == 0, i))
+        kept = sorted(order[:count], key=lambda i: i % 12)
+        return [(self.root + i) % 12 for i in kept]
 
     def tone(self, which):
         """'R' root, 'T' third, 'F' fifth, 'S' seventh (minor seventh if absent), 'O' octave."""

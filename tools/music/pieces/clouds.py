@@ -12,6 +12,7 @@ PAD1, PAD2, PAD3, SUB, BELL, BELL_ECHO, LEAD, LEAD_ECHO, SHAKER = range(9)
 
 def compose():
     p = Piece("Clouds", FILE, "D", "major", 70, "3:12", channels=9)
+    p.pan({SUB: 128, BELL: 72, BELL_ECHO: 200, LEAD: 112, LEAD_ECHO: 176, SHAKER: 168})
     float_ = ["Imaj7", "II", "Imaj7", "II"]
     drift = ["Imaj7", "II", "vi7", "IVmaj7"]
     p.section("intro", 8, float_)
@@ -42,7 +43,7 @@ def compose():
         arpeggio(p.score, s, BELL_ECHO, bell, "..0.2.4..3.1..5.", center=78, vol=14, rate=2)
         if s.name in ("theme", "theme2", "rise"):
             realise(p.score, s, LEAD, flute, theme, variation=0 if s.name == "theme" else i, vol=40,
-                    echo=(LEAD_ECHO, 6, 0.4, 0xC0), vibrato=0)
+                    echo=(LEAD_ECHO, 6, 0.4, 0xC0), vibrato=0, tie=True)
         if s.name in ("rise", "theme2"):
             drums(p.score, s, [(SHAKER, shaker, 60, "..o...g...o.g.g.")])
     return p

@@ -12,6 +12,7 @@ KICK, SNARE, HAT, TOM, BASS, STAB1, STAB2, STAB3, LEAD, ECHO, ARP, CYM = range(1
 
 def compose():
     p = Piece("Cyber Dream", FILE, "E", "minor", 112, "3:20", channels=12)
+    p.pan({KICK: 128, SNARE: 120, HAT: 168, TOM: 88, BASS: 128, LEAD: 112, ECHO: 184, ARP: 72, CYM: 152})
     verse = ["i", "bVI", "bIII", "bVII"]
     chorus = ["bVI", "bVII", "i", "i", "bVI", "bVII", "bIII", "V"]
     p.section("intro", 8, verse)

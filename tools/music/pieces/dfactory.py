@@ -12,6 +12,7 @@ KICK, SNARE, METAL, HISS, ANVIL, BASS, GRIND, LEAD, ECHO, PAD1, PAD2, FX = range
 
 def compose():
     p = Piece("DFactory", FILE, "F", "phrygian", 118, "2:36", channels=12)
+    p.pan({KICK: 128, SNARE: 116, METAL: 176, HISS: 84, ANVIL: 64, BASS: 128, GRIND: 96, LEAD: 140, ECHO: 72, FX: 176})
     press = ["i", "i", "bII", "i"]
     furnace = ["i", "bVI", "bII", "bVII"]
     p.section("intro", 8, press)
@@ -47,7 +48,7 @@ def compose():
         else:
             drums(p.score, s, [(ANVIL, anvil, 60, "x" + "." * 15)])
             pad_part(p.score, s, (PAD1, PAD2), drone, center=58, vol=40)
-            realise(p.score, s, LEAD, lead, tune, variation=3, vol=36, echo=(ECHO, 6, 0.4, 0xC0))
+            realise(p.score, s, LEAD, lead, tune, variation=3, vol=36, echo=(ECHO, 6, 0.4, 0xC0), tie=True)
             swell(p.score, s, FX, riser, 48, vol_from=10)
         if s.name not in ("intro", "halt"):
             drums(p.score, s, [(SNARE, snare, 60, "....X.......X...")],
@@ -56,7 +57,7 @@ def compose():
             arpeggio(p.score, s, GRIND, buzz, "0.0.1.0.2.0.1.0.", center=53, vol=30, rate=1, gate=1)
         if s.name.startswith("furnace"):
             realise(p.score, s, LEAD, lead, tune, variation=0 if s.name == "furnace" else 2, vol=40,
-                    echo=(ECHO, 3, 0.35, 0x40))
+                    echo=(ECHO, 3, 0.35, 0x40), tie=True)
             pad_part(p.score, s, (PAD1, PAD2), drone, center=58, vol=30)
         if s.name == "intro":
             pad_part(p.score, s, (PAD1, PAD2), drone, center=58, vol=36)

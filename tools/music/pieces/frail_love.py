@@ -12,6 +12,7 @@ PIANO, PIANO2, BASS, STR1, STR2, STR3, LEAD, ECHO, KICK, BRUSH = range(10)
 
 def compose():
     p = Piece("Frail Love", FILE, "Eb", "major", 72, "2:52", channels=10)
+    p.pan({PIANO: 104, PIANO2: 160, BASS: 128, LEAD: 120, ECHO: 184, KICK: 128, BRUSH: 152})
     verse = ["I", "V", "vi", "IV", "I", "V", "IV", "V"]
     chorus = ["IV", "V", "iii", "vi", "ii7", "V", "I", "Vsus4 V"]
     p.section("intro", 4, ["I", "IV", "vi", "Vsus4 V"])

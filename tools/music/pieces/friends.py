@@ -12,6 +12,7 @@ KICK, SNARE, HAT, BASS, CLAV1, CLAV2, CLAV3, HORN, HORN2, ORGAN, PERC = range(11
 
 def compose():
     p = Piece("Friends", FILE, "E", "dorian", 104, "2:15", channels=11)
+    p.pan({KICK: 128, SNARE: 120, HAT: 168, BASS: 128, CLAV1: 72, CLAV2: 88, CLAV3: 104, HORN: 150, HORN2: 184, ORGAN: 96, PERC: 196})
     groove = ["i7", "IV7", "i7", "IV7"]
     lift = ["bIIImaj7", "IV7", "v7", "i7"]
     p.section("intro", 4, groove)

@@ -12,6 +12,7 @@ KICK, CLAP, HAT, OHAT, RIDE, BASS, SEQ, SEQ_ECHO, STAB1, STAB2, LEAD, FX = range
 
 def compose():
     p = Piece("Inborn", FILE, "G", "minor", 132, "3:00", channels=12)
+    p.pan({KICK: 128, CLAP: 120, HAT: 164, OHAT: 96, RIDE: 184, BASS: 128, SEQ: 84, SEQ_ECHO: 196, STAB1: 88, STAB2: 168, LEAD: 136, FX: 100})
     loop = ["i", "i", "i", "bVII"]
     dark = ["i", "bVI", "iv", "bVII"]
     p.section("intro", 16, loop)
@@ -59,5 +60,5 @@ def compose():
             stabs(p.score, s, (STAB1, STAB2), stab, "x.....x.....x..." if s.name != "break" else "x.......x.......",
                   center=60, vol=32, gate=4)
         if s.name in ("peak", "break", "peak2"):
-            realise(p.score, s, LEAD, lead, line, variation=0 if s.name == "peak" else i, vol=36, vibrato=0)
+            realise(p.score, s, LEAD, lead, line, variation=0 if s.name == "peak" else i, vol=36, vibrato=0, tie=True)
     return p

@@ -12,6 +12,7 @@ KICK, SNARE, HAT, BASS, CHORD, LEAD, ECHO, HARM = range(8)
 
 def compose():
     p = Piece("Intos", FILE, "G", "major", 140, "2:24", channels=8)
+    p.pan({KICK: 128, SNARE: 120, HAT: 160, BASS: 128, CHORD: 84, LEAD: 136, ECHO: 196, HARM: 176})
     verse = ["I", "vi", "IV", "V"]
     chorus = ["IV", "V", "iii", "vi", "ii", "V", "I", "I"]
     p.section("intro", 4, ["I", "IV", "I", "V"])

@@ -12,6 +12,7 @@ KICK, CLAP, HAT, OHAT, BASS, ARP, ARP_ECHO, STAB1, STAB2, STAB3, LEAD, FX = rang
 
 def compose():
     p = Piece("Labyrinth", FILE, "A", "minor", 124, "3:30", channels=12)
+    p.pan({KICK: 128, CLAP: 120, HAT: 168, OHAT: 92, BASS: 128, ARP: 76, ARP_ECHO: 192, LEAD: 140, FX: 112})
     walk = ["i", "bVI", "bIII", "bVII"]
     turn = ["iv7", "bVI", "i", "v7"]
     p.section("intro", 16, walk)

@@ -12,6 +12,7 @@ TIMP, DRUM, CYM, LOW, STR1, STR2, STR3, BRASS, BRASS2, OSTINATO, CHOIR1, CHOIR2 
 
 def compose():
     p = Piece("Last Crusader", FILE, "D", "minor", 88, "3:05", channels=12)
+    p.pan({TIMP: 112, DRUM: 148, CYM: 176, LOW: 120, BRASS: 150, BRASS2: 104, OSTINATO: 76, CHOIR1: 88, CHOIR2: 176})
     march = ["i", "bVI", "bIII", "bVII", "i", "bVI", "iv", "V"]
     glory = ["bVI", "bVII", "i", "i", "bVI", "bVII", "V", "V"]
     p.section("intro", 8, ["i", "i", "bVI", "V"])

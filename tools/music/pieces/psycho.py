@@ -12,6 +12,7 @@ KICK, BASS, HAT, OHAT, CLAP, LEAD, ECHO, ARP, PAD1, PAD2, PAD3, FX = range(12)
 
 def compose():
     p = Piece("Psycho", FILE, "F#", "phrygian", 145, "2:40", channels=12)
+    p.pan({KICK: 128, BASS: 128, HAT: 172, OHAT: 88, CLAP: 120, LEAD: 136, ECHO: 72, ARP: 84, FX: 164})
     drone = ["i", "i", "i", "bII"]
     turn = ["i", "bVII", "bVI", "bII"]
     p.section("intro", 8, drone)

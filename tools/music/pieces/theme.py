@@ -18,6 +18,7 @@ MOTIF = [(0, 0, 4, 0), (0, 4, 2, 7), (0, 6, 2, 5), (0, 8, 6, 4), (0, 14, 2, 2),
 
 def compose():
     p = Piece("Korvath Theme", FILE, "F", "major", 96, "1:20", channels=11)
+    p.pan({KICK: 128, SNARE: 120, HAT: 164, BASS: 128, LEAD: 128, ECHO: 72, BELL: 184, CYM: 152})
     p.section("intro", 4, ["I", "IV", "vi", "V"])
     p.section("statement", 8, ["I", "iii", "IV", "I", "IV", "V", "IV", "I"])
     p.section("middle", 8, ["vi", "iii", "IV", "I", "ii", "V", "IV", "V"])

@@ -14,6 +14,7 @@ KICK, SNARE, RIDE, HAT, BASS, EP1, EP2, EP3, HEAD, HEAD2, SOLO, CRASH = range(12
 
 def compose():
     p = Piece("Toots", FILE, "Bb", "dorian", 136, "1:58", channels=12)
+    p.pan({KICK: 128, SNARE: 116, RIDE: 172, HAT: 96, BASS: 128, EP1: 76, EP2: 100, EP3: 124, HEAD: 150, HEAD2: 184, SOLO: 112, CRASH: 88})
     head = ["i9", "IV7", "i9", "IV7", "bVIImaj7", "bIIImaj7", "ii7", "V7"]
     solo = ["i7", "i7", "IV9", "IV9", "bVImaj7", "V7", "i7", "V7"]
     p.section("intro", 4, ["i9", "IV7", "i9", "V7"])

@@ -12,6 +12,7 @@ KICK, SNARE, HAT, BASS, CHORD, LEAD, ECHO, ARP, TOM, NOISE = range(10)
 
 def compose():
     p = Piece("Turrican", FILE, "C", "minor", 150, "3:45", channels=10)
+    p.pan({KICK: 128, SNARE: 120, HAT: 164, BASS: 128, CHORD: 88, LEAD: 136, ECHO: 196, ARP: 72, TOM: 100, NOISE: 160})
     run = ["i", "bVI", "bVII", "i", "i", "bVI", "iv", "V"]
     hero = ["bVI", "bVII", "bIII", "bVI", "iv", "bVII", "V", "V"]
     climb = ["iv", "V", "i", "bVII", "bVI", "bVII", "V", "V"]

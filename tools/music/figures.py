@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+"""Print, per piece, the figures a listener's ear is judged by (needs python3-numpy).
+
+    /usr/bin/python3 tools/music/figures.py            # all pieces of assets/music
+    /usr/bin/python3 tools/music/figures.py toots.zav  # only these files
+
+Columns: held-note restarts a minute, side-to-mid level, DC offset, loudness
+range, pitch-slide and volume-slide commands (risers left out), distinct volumes
+in the busiest channel, energy share in 2-6 kHz, self-repetition (median of each
+second's best match elsewhere in the piece)."""
+import os
+import sys
+
+import numpy as np
+
+import openmpt
+from xmread import Module
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MUSIC = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "music")
+RATE = openmpt.RATE
+RISERS = ("riser", "sweep", "rumble", "steam", "siren")
+
+
+def held(ins, bpm):
+    """An instrument that swells in (for a tenth of a second or more) and holds while the key is down."""
+    if ins.sustain is None or not ins.envelope or ins.envelope[0][1] >= 40:
+        return False
+    peak = max(ins.envelope, key=lambda p: p[1])[0]
+    return peak * 2.5 / bpm >= 0.1
+
+
+def pattern_figures(mod):
+    restarts = slides = vol_slides = 0
+    sounding = [None] * mod.channels      # (note, instrument) held on the channel
+    current = [0] * mod.channels
+    notes = [0] * mod.channels
+    volumes = [set() for _ in range(mod.channels)]
+    for row in mod.rows():
+        for c, (note, ins, vol, fx, par) in enumerate(row):
+            if ins:
+                current[c] = ins
+            slide = fx in (1, 2, 3, 5) or (fx == 0xE and par >> 4 in (1, 2)) or vol >= 0xF0
+            if 1 <= note <= 96 and not slide:
+                insno = ins or current[c]
+                if sounding[c] == (note, insno) and held(mod.instruments[insno - 1], mod.bpm):
+                    restarts += 1
+                sounding[c] = (note, insno)
+                notes[c] += 1
+            elif note == 97 or (fx == 0xE and par >> 4 == 0xC):
+                sounding[c] = None
+            if 0x10 <= vol <= 0x50:
+                volumes[c].add(vol)
+            slides += slide
+            name = mod.instruments[current[c] - 1].name if current[c] else ""
+            if (fx in (0xA, 5, 6) and par) or (fx == 0xE and par >> 4 in (0xA, 0xB)) or 0x60 <= vol < 0xA0:
+                vol_slides += not any(r in name for r in RISERS)
+    busiest = max(range(mod.channels), key=lambda c: notes[c])
+    return restarts, slides, vol_slides, len(volumes[busiest])
+
+
+def audio_figures(path):
+    x = np.frombuffer(openmpt.render(path), dtype=np.float32).reshape(-1, 2).astype(np.float64)
+    left, right = x[:, 0], x[:, 1]
+    mid, side = (left + right) / 2, (left - right) / 2
+    side_db = 10 * np.log10(np.sum(side ** 2) / np.sum(mid ** 2) + 1e-12)
+    dc = max(abs(left.mean()), abs(right.mean()))
+    # Loudness range: 3 s windows a second apart, gated 20 dB under the mean, 10th to 95th percentile.
+    win = np.array([np.mean(mid[i:i + 3 * RATE] ** 2) for i in range(0, len(mid) - 3 * RATE, RATE)])
+    db = 10 * np.log10(win + 1e-12)
+    db = db[db > 10 * np.log10(np.mean(win) + 1e-12) - 20]
+    lra = np.percentile(db, 95) - np.percentile(db, 10)
+    n = 4096
+    frames = mid[: len(mid) // n * n].reshape(-1, n) * np.hanning(n)
+    power = np.abs(np.fft.rfft(frames, axis=1)) ** 2
+    freqs = np.fft.rfftfreq(n, 1 / RATE)
+    band = power[:, (freqs >= 2000) & (freqs < 6000)].sum() / power.sum()
+    # Self-repetition: each second as twelve 85 ms frames of 24 log-spaced band
+    # levels, matched against every stretch at least three seconds away.
+    edges = np.geomspace(60, 12000, 25)
+    which = np.digitize(freqs, edges) - 1
+    bands = np.stack([power[:, which == b].sum(axis=1) for b in range(24)], axis=1)
+    bands = 10 * np.log10(bands + 1e-10)
+    bands = np.maximum(bands, bands.max() - 80)
+    span = 12
+    windows = np.stack([bands[i:i + span].ravel() for i in range(len(bands) - span)])
+    windows -= windows.mean(axis=1, keepdims=True)
+    windows /= np.linalg.norm(windows, axis=1, keepdims=True) + 1e-12
+    starts = np.arange(0, len(windows), span)
+    sim = windows[starts] @ windows.T
+    sim[np.abs(starts[:, None] - np.arange(len(windows))[None, :]) < 3 * span] = -1
+    repetition = np.median(sim.max(axis=1))
+    return side_db, dc, lra, band, repetition
+
+
+def main(files):
+    files = files or sorted(f for f in os.listdir(MUSIC) if f.endswith(".zav"))
+    print(f"{'file':13} {'restarts/min':>12} {'side dB':>8} {'DC':>7} {'LRA dB':>7} {'slides':>7} "
+          f"{'volslides':>9} {'volumes':>7} {'2-6kHz %':>8} {'repeat':>7}")
+    for f in files:
+        path = f if os.sep in f else os.path.join(MUSIC, f)
+        mod = Module(path)
+        restarts, slides, vol_slides, volumes = pattern_figures(mod)
+        side_db, dc, lra, band, rep = audio_figures(path)
+        minutes = len(list(mod.rows())) * mod.speed * 2.5 / mod.bpm / 60
+        print(f"{os.path.basename(f):13} {restarts / minutes:12.1f} {side_db:8.1f} {dc:7.4f} {lra:7.1f} {slides:7d} "
+              f"{vol_slides:9d} {volumes:7d} {100 * band:8.2f} {rep:7.3f}", flush=True)
+
+
+if __name__ == "__main__":
+    sys.path.insert(0, HERE)
+    main(sys.argv[1:])
