@@ -1,24 +1,30 @@
-# embed_files(<target> <symbol-prefix> <base-dir> <files...>)
-# Builds a static library that carries the files' bytes (through .incbin) and a lookup table
-# from each file's path relative to base-dir to its bytes.
+# embed_files(<target> <base-dir> <files...>)
+# Builds a static library that carries the files' bytes as C++ arrays, written at build time by
+# EmbedFile.cmake (one source per file, so they compile in parallel and only a changed file is
+# compiled again), and a lookup table from each file's path relative to base-dir to its bytes.
 function(embed_files target base)
-  set(asm "")
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  set(sources "")
+  set(decls "")
   set(table "")
   set(index 0)
   foreach(file ${ARGN})
     file(RELATIVE_PATH rel ${base} ${file})
-    string(APPEND asm "    .global zav_asset_${index}\n    .balign 16\nzav_asset_${index}:\n    .incbin \"${file}\"\nzav_asset_${index}_end:\n    .global zav_asset_${index}_end\n")
-    string(APPEND table "    {\"${rel}\", zav_asset_${index}, zav_asset_${index}_end},\n")
-    string(APPEND decls "extern \"C\" const unsigned char zav_asset_${index}[];\nextern \"C\" const unsigned char zav_asset_${index}_end[];\n")
+    set(symbol zav_asset_${index})
+    add_custom_command(OUTPUT ${out}/${symbol}.cpp
+      COMMAND ${CMAKE_COMMAND} -Din=${file} -Dout=${out}/${symbol}.cpp -Dsymbol=${symbol}
+              -P ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
+      DEPENDS ${file} ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
+      COMMENT "Embedding ${rel}" VERBATIM)
+    list(APPEND sources ${out}/${symbol}.cpp)
+    string(APPEND decls "extern const unsigned char ${symbol}[];\nextern const std::size_t ${symbol}_size;\n")
+    string(APPEND table "    {\"${rel}\", ${symbol}, &${symbol}_size},\n")
     math(EXPR index "${index} + 1")
   endforeach()
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target})
-  file(WRITE ${out}_data.S.in "    .section .rodata\n${asm}    .section .note.GNU-stack,\"\",@progbits\n")
+  # Written through configure_file so that an unchanged table keeps its time stamp.
   file(WRITE ${out}_table.cpp.in
-"#include \"assets/EmbeddedAssets.h\"\n${decls}\nnamespace zav {\nnamespace {\nstruct Entry { const char* name; const unsigned char* begin; const unsigned char* end; };\nconst Entry entries[] = {\n${table}};\n}  // namespace\n\nstd::span<const uint8_t> embeddedAsset(std::string_view name) {\n    for (const Entry& e : entries)\n        if (name == e.name) return {e.begin, static_cast<size_t>(e.end - e.begin)};\n    return {};\n}\n}  // namespace zav\n")
-  configure_file(${out}_data.S.in ${out}_data.S COPYONLY)
+"#include <cstddef>\n\n#include \"assets/EmbeddedAssets.h\"\n\n${decls}\nnamespace zav {\nnamespace {\nstruct Entry { const char* name; const unsigned char* bytes; const std::size_t* size; };\nconst Entry entries[] = {\n${table}};\n}  // namespace\n\nstd::span<const uint8_t> embeddedAsset(std::string_view name) {\n    for (const Entry& e : entries)\n        if (name == e.name) return {e.bytes, *e.size};\n    return {};\n}\n}  // namespace zav\n")
   configure_file(${out}_table.cpp.in ${out}_table.cpp COPYONLY)
-  add_library(${target} STATIC ${out}_data.S ${out}_table.cpp)
-  set_source_files_properties(${out}_data.S PROPERTIES OBJECT_DEPENDS "${ARGN}")
+  add_library(${target} STATIC ${sources} ${out}_table.cpp)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
