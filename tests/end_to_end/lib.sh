@@ -96,6 +96,9 @@ window_geometry() {
          /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
 }
 
+# window_at X Y WIDTH HEIGHT: the window has that place and size.
+window_at() { [[ $(window_geometry) == "$*" ]]; }
+
 # ended_with SECONDS STATUS: the disk ends within SECONDS with STATUS.
 ended_with() {
   local deadline=$(($(now_ms) + $1 * 1000)) status=0

@@ -59,11 +59,13 @@ whole_session() {
 }
 
 larger_screen() {
-  step "on a 1024x768 screen the disk starts, shows the intro and ends on F10"
+  step "on a 1024x768 screen the window covers it and shows the screen scaled 1.6 times"
   start_x 1024x768
   start_zav "$build/run" larger
-  wait_until 5 "the intro showing" shows larger lit "$work/larger.png"
+  wait_until 5 "the window covering the screen" window_at 0 0 1024 768
   focus_disk
+  xdotool key Escape
+  wait_until 8 "the menu scaled over the screen" menu_shows_scaled larger-menu 0 0 1.6
   xdotool key F10
   expect_exit 2
 }
@@ -115,7 +117,7 @@ eight_bit_screen() {
   start_x 800x600 8
   start_zav "$build/run" eight-bit
   wait_until 5 "the display-mode box on standard error" grep -qF "$title: Nelze změnit rozlišení (640x480 16bit)" "$errors"
-  [[ $(window_geometry) == "80 60 640 480" ]] || fail "the window is at $(window_geometry), not centred"
+  window_at 80 60 640 480 || fail "the window is at $(window_geometry), not centred"
   focus_disk
   xdotool key Return
   sleep 0.5

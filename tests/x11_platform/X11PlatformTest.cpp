@@ -7,7 +7,6 @@
 #include "XvfbServer.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/X11InputWait.h"
-#include "platform/sdl/X11ShmPresenter.h"
 // Last: Xlib's macros (None, Expose...) would replace names in the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -29,6 +28,15 @@ XvfbServer& server() {
     return server;
 }
 
+// The platform's parts on X11, presenting by the paths a test gives.
+struct X11Platform {
+    explicit X11Platform(std::vector<PresentPath> paths) : display(std::move(paths)) {}
+    SdlVideoSession session;
+    SdlClock clock;
+    SdlDisplay display;
+    SdlEventSource events{clock, display};
+};
+
 class X11PlatformTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -39,10 +47,6 @@ protected:
 
     void SetUp() override {
         if (server().display().empty()) GTEST_SKIP() << "Xvfb is not installed";
-        platform.emplace();
-        display().createWindow("Z.A.V - Korvath", RgbaImage{32, 32, std::vector<uint8_t>(32 * 32 * 4, 255)});
-        x11 = x11WindowOf(display().window());
-        ASSERT_TRUE(x11);
         reader = XOpenDisplay(server().display().c_str());
         ASSERT_NE(reader, nullptr);
         screen.assign(size_t{ScreenWidth} * ScreenHeight, 0);
@@ -55,19 +59,47 @@ protected:
         platform.reset();
     }
 
-    SdlDisplay& display() { return platform->display(); }
+    void start(std::vector<PresentPath> paths = defaultPresentPaths()) {
+        platform.emplace(std::move(paths));
+        display().createWindow("Z.A.V - Korvath", RgbaImage{32, 32, std::vector<uint8_t>(32 * 32 * 4, 255)});
+        x11 = x11WindowOf(display().window());
+        ASSERT_TRUE(x11);
+    }
+
+    SdlDisplay& display() { return platform->display; }
     uint16_t& pixel(int x, int y) { return screen[size_t(y) * ScreenWidth + x]; }
+
+    // The window's place and size on the server: left, top, width, height.
+    Rect onServer() {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(reader, x11->window, &attributes);
+        int left = 0, top = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(reader, x11->window, DefaultRootWindow(reader), 0, 0, &left, &top, &child);
+        return {left, top, attributes.width, attributes.height};
+    }
+
+    bool viewable() {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(reader, x11->window, &attributes);
+        return attributes.map_state == IsViewable;
+    }
 
     // Shows the window and waits until the server has it on the screen.
     void show(int width, int height) {
         display().showWindow({0, 0, width, height});
         for (int i = 0; i < 200; ++i) {
-            XWindowAttributes attributes{};
-            XGetWindowAttributes(reader, x11->window, &attributes);
-            if (attributes.map_state == IsViewable && attributes.width == width) return;
+            if (viewable() && onServer().width == width) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         FAIL() << "the window never showed";
+    }
+
+    // Reads events until the window's configuration gives it `size` (an exposure follows).
+    void awaitSize(Size size) {
+        const int64_t deadline = platform->clock.nowUs() + 5'000'000;
+        while (display().windowSize() != size)
+            ASSERT_TRUE(platform->events.waitEvent(deadline)) << "the configuration never came";
     }
 
     uint32_t shown(int x, int y) {
@@ -78,7 +110,7 @@ protected:
         return value;
     }
 
-    // The presenter does not wait for the server, so its frame arrives a little later.
+    // Presenting does not wait for the server, so a frame arrives a little later.
     uint32_t shownOnceEqual(int x, int y, uint32_t expected) {
         uint32_t value = shown(x, y);
         for (int i = 0; i < 200 && value != expected; ++i) {
@@ -88,37 +120,106 @@ protected:
         return value;
     }
 
-    std::optional<SdlPlatform> platform;
+    // The screen shown 2x in a 1280 x 1024 window, with 32-pixel bars above and below.
+    void expectDoubledWithBars(const char* path) {
+        EXPECT_EQ(shownOnceEqual(1279, 991, packed(pixel(639, 479))), packed(pixel(639, 479))) << path;
+        EXPECT_EQ(shown(0, 0), 0u) << path;
+        EXPECT_EQ(shown(1279, 1023), 0u) << path;
+        EXPECT_EQ(shown(0, 32), packed(pixel(0, 0))) << path;
+        EXPECT_EQ(shown(2 * 300 + 1, 32 + 2 * 100 + 1), packed(pixel(300, 100))) << path;
+    }
+
+    std::optional<X11Platform> platform;
     std::optional<X11Window> x11;
     ::Display* reader = nullptr;
     std::vector<uint16_t> screen;
 };
 
-TEST_F(X11PlatformTest, PresentsOnlyTheDirtyRectanglesThroughSharedMemory) {
-    ASSERT_NE(X11ShmPresenter::create(display().window(), *x11), nullptr);
-    show(ScreenWidth, ScreenHeight);
-    display().present(screen.data(), {{0, 0, ScreenWidth, ScreenHeight}});
-    EXPECT_EQ(shownOnceEqual(639, 479, packed(pixel(639, 479))), packed(pixel(639, 479)));
-    EXPECT_EQ(shown(5, 7), packed(pixel(5, 7)));
+const struct {
+    const char* name;
+    PresentPath path;
+} kPaths[] = {{"shared memory", PresentPath::X11SharedMemory},
+              {"window surface", PresentPath::WindowSurface},
+              {"any renderer", PresentPath::AnyRenderer}};
 
-    pixel(200, 450) = rgb565(31, 0, 0);
-    pixel(10, 10) = rgb565(0, 0, 31);
-    display().present(screen.data(), {{150, 440, 100, 20}});
-    EXPECT_EQ(shownOnceEqual(200, 450, 0xFF0000), 0xFF0000u);
-    EXPECT_EQ(shown(10, 10), packed(rgb565(10, 10, 20)));  // changed, but not said to be
+TEST_F(X11PlatformTest, EachPathPresentsOnlyTheDirtyRectangles) {
+    for (const auto& p : kPaths) {
+        start({p.path});
+        ASSERT_EQ(display().presentPath(), p.path) << p.name;
+        show(ScreenWidth, ScreenHeight);
+        display().present(screen.data(), {{0, 0, ScreenWidth, ScreenHeight}});
+        EXPECT_EQ(shownOnceEqual(639, 479, packed(pixel(639, 479))), packed(pixel(639, 479))) << p.name;
+        EXPECT_EQ(shown(5, 7), packed(pixel(5, 7))) << p.name;
+
+        std::vector<uint16_t> before = screen;
+        pixel(200, 450) = rgb565(31, 0, 0);
+        pixel(10, 10) = rgb565(0, 0, 31);
+        display().present(screen.data(), {{150, 440, 100, 20}});
+        EXPECT_EQ(shownOnceEqual(200, 450, 0xFF0000), 0xFF0000u) << p.name;
+        EXPECT_EQ(shown(10, 10), packed(rgb565(10, 10, 20))) << p.name << ": changed, but not said to be";
+        screen = before;
+        platform.reset();
+    }
 }
 
-TEST_F(X11PlatformTest, ScalesIntoALargerWindowWithBlackBars) {
-    show(1280, 1024);  // 2x, with 32-pixel bars above and below
+TEST_F(X11PlatformTest, EachPathScalesIntoALargerWindowWithBlackBars) {
+    for (const auto& p : kPaths) {
+        start({p.path});
+        show(1280, 1024);
+        display().present(screen.data(), {{0, 0, ScreenWidth, ScreenHeight}});
+        expectDoubledWithBars(p.name);
+        platform.reset();
+    }
+}
+
+TEST_F(X11PlatformTest, TakesTheFirstPathThatWorks) {
+    // Xvfb renders GL in software only, so no GPU renderer is offered.
+    const struct {
+        std::vector<PresentPath> paths;
+        std::optional<PresentPath> taken;
+    } cases[] = {
+        {{PresentPath::GpuRenderer, PresentPath::WindowSurface}, PresentPath::WindowSurface},
+        {defaultPresentPaths(), PresentPath::X11SharedMemory},
+        {{PresentPath::GpuRenderer}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        start(c.paths);
+        EXPECT_EQ(display().presentPath(), c.taken);
+        platform.reset();
+    }
+}
+
+TEST_F(X11PlatformTest, PictureAndPointerFollowTheWindowsRealSize) {
+    for (const auto& p : kPaths) {
+        start({p.path});
+        show(ScreenWidth, ScreenHeight);
+        // Resized from outside, as a window manager may.
+        XMoveResizeWindow(reader, x11->window, 0, 0, 1280, 1024);
+        XFlush(reader);
+        awaitSize({1280, 1024});
+        display().present(screen.data(), {{0, 0, ScreenWidth, ScreenHeight}});
+        expectDoubledWithBars(p.name);
+        const ScreenPoint point = display().toScreen(201, 233);
+        EXPECT_EQ(std::pair(point.x, point.y), std::pair(100, 100)) << p.name;
+        platform.reset();
+    }
+}
+
+TEST_F(X11PlatformTest, FullScreenCoversTheDisplay) {
+    start();
+    show(ScreenWidth, ScreenHeight);
+    display().showWindow({320, 272, ScreenWidth, ScreenHeight});  // centred on the 1280 x 1024 desktop
+    ASSERT_TRUE(display().enterFullScreen({1280, 1024, 16}));
+    awaitSize({1280, 1024});
+    for (int i = 0; i < 200 && onServer() != Rect{0, 0, 1280, 1024}; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(onServer(), (Rect{0, 0, 1280, 1024}));
     display().present(screen.data(), {{0, 0, ScreenWidth, ScreenHeight}});
-    EXPECT_EQ(shownOnceEqual(1279, 991, packed(pixel(639, 479))), packed(pixel(639, 479)));
-    EXPECT_EQ(shown(0, 0), 0u);
-    EXPECT_EQ(shown(1279, 1023), 0u);
-    EXPECT_EQ(shown(0, 32), packed(pixel(0, 0)));
-    EXPECT_EQ(shown(2 * 300 + 1, 32 + 2 * 100 + 1), packed(pixel(300, 100)));
+    expectDoubledWithBars("full screen");
 }
 
 TEST_F(X11PlatformTest, InputWaitWakesForTheServerAndOtherwiseTimesOut) {
+    start();
     show(ScreenWidth, ScreenHeight);
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -131,17 +232,18 @@ TEST_F(X11PlatformTest, InputWaitWakesForTheServerAndOtherwiseTimesOut) {
 }
 
 TEST_F(X11PlatformTest, EventSourceDeliversPointerMovesAndEndsAtTheDeadline) {
+    start();
     show(1280, 1024);  // 2x, with 32-pixel bars above and below
-    EventSource& events = platform->events();
-    const int64_t now = platform->clock().nowUs();
+    EventSource& events = platform->events;
+    const int64_t now = platform->clock.nowUs();
     while (events.waitEvent(now)) {
     }
-    EXPECT_EQ(events.waitEvent(platform->clock().nowUs() + 20'000), std::nullopt);
+    EXPECT_EQ(events.waitEvent(platform->clock.nowUs() + 20'000), std::nullopt);
 
     XWarpPointer(reader, None, x11->window, 0, 0, 0, 0, 201, 233);
     XFlush(reader);
     std::optional<InputEvent> input;
-    const int64_t deadline = platform->clock().nowUs() + 5'000'000;
+    const int64_t deadline = platform->clock.nowUs() + 5'000'000;
     while (!input || input->kind != InputKind::MouseMove) {
         input = events.waitEvent(deadline);
         ASSERT_TRUE(input) << "no pointer move before the deadline";

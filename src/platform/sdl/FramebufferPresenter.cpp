@@ -25,9 +25,11 @@ void FramebufferPresenter::convert(int width, int height, const uint16_t* from, 
         SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB565, from, kScreenPitch, format, to, pitch);
 }
 
-void FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Rect>& dirty) {
-    const std::optional<Framebuffer> target = acquire();
-    if (!target) return;
+bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Rect>& dirty, Size window) {
+    // A window of no size (not configured yet) shows nothing.
+    if (window.width <= 0 || window.height <= 0) return true;
+    const std::optional<Framebuffer> target = acquire(window);
+    if (!target) return false;
     const bool fresh = target->pixels != drawn_ || target->size != drawnSize_;
     drawn_ = target->pixels;
     drawnSize_ = target->size;
@@ -37,7 +39,7 @@ void FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Rec
     const std::vector<Rect>& changed = fresh ? whole : dirty;
     const bool wholeScreen = std::find(changed.begin(), changed.end(), screen) != changed.end();
     const Rect viewport = letterbox(target->size);
-    const Rect window{0, 0, target->size.width, target->size.height};
+    const Rect area{0, 0, target->size.width, target->size.height};
 
     if (fresh)
         for (int y = 0; y < target->size.height; ++y)
@@ -45,13 +47,14 @@ void FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Rec
                         size_t(target->size.width) * SDL_BYTESPERPIXEL(target->format));
     pushed_.clear();
     for (const Rect& rect : changed) {
-        const Rect output = intersect(toOutputRect(viewport, intersect(rect, screen)), window);
+        const Rect output = intersect(toOutputRect(viewport, intersect(rect, screen)), area);
         if (output.empty()) continue;
         draw(pixels, *target, viewport, output);
         pushed_.push_back({output.left, output.top, output.width, output.height});
     }
     // A whole-screen present (after an expose) also repaints the bars.
     push(pushed_, wholeScreen);
+    return true;
 }
 
 void FramebufferPresenter::draw(const uint16_t* pixels, const Framebuffer& target, const Rect& viewport,

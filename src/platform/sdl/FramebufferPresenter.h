@@ -12,7 +12,7 @@ namespace zav {
 // own the image and the pushing.
 class FramebufferPresenter : public SdlPresenter {
 public:
-    void present(const uint16_t* pixels, const std::vector<Rect>& dirty) final;
+    bool present(const uint16_t* pixels, const std::vector<Rect>& dirty, Size window) final;
 
 protected:
     // A window-sized image: `format` is an SDL pixel format; black is all bits clear.
@@ -23,8 +23,9 @@ protected:
         Uint32 format = 0;
     };
 
-    // The image to draw into, ready for writing, or nothing when there is none now.
-    virtual std::optional<Framebuffer> acquire() = 0;
+    // The image to draw into for a window of the given size, ready for writing, or nothing when
+    // this path cannot give one.
+    virtual std::optional<Framebuffer> acquire(Size window) = 0;
     // Shows the given window rectangles of the image acquired last (the whole window when
     // `whole`), and ends the writing.
     virtual void push(const std::vector<SDL_Rect>& rects, bool whole) = 0;

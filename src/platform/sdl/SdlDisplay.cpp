@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iostream>
 #include <stdexcept>
 
 #include "platform/sdl/FramePeriod.h"
@@ -24,18 +25,31 @@ bool cannotChangeModes() {
 
 }  // namespace
 
-SdlDisplay::~SdlDisplay() {
-    destroyWindow();
-    if (cursor_) SDL_FreeCursor(cursor_);
-}
+SdlDisplay::~SdlDisplay() { destroyWindow(); }
 
 void SdlDisplay::createWindow(const std::string& title, const RgbaImage& icon) {
     if (window_) return;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
-                               ScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
+                                   ScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS));
     if (!window_) throw std::runtime_error(std::string("cannot create the screen window: ") + SDL_GetError());
-    presenter_ = makeSdlPresenter(window_);
-    if (SdlSurfacePtr surface = toSdlSurface(icon)) SDL_SetWindowIcon(window_, surface.get());
+    choosePresenter(0);
+    if (SdlSurfacePtr surface = toSdlSurface(icon)) SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
+void SdlDisplay::choosePresenter(size_t first) {
+    presenter_.reset();
+    for (path_ = first; path_ < paths_.size(); ++path_)
+        if ((presenter_ = makeSdlPresenter(window_.get(), paths_[path_]))) break;
+    // A renderer may have given the window a new X11 window beneath.
+    x11_ = x11WindowOf(window_.get());
+    // On X11 the window's size is taken from the server's configuration events.
+    if (x11_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    if (!presenter_) std::cerr << "No way to present the screen on this display: " << SDL_GetError() << '\n';
+}
+
+std::optional<PresentPath> SdlDisplay::presentPath() const {
+    if (!presenter_) return std::nullopt;
+    return paths_[path_];
 }
 
 Size SdlDisplay::desktopSize() const {
@@ -46,19 +60,20 @@ Size SdlDisplay::desktopSize() const {
 
 void SdlDisplay::showWindow(const Rect& bounds) {
     if (!window_) return;
-    SDL_SetWindowSize(window_, bounds.width, bounds.height);
-    SDL_SetWindowPosition(window_, bounds.left, bounds.top);
-    SDL_ShowWindow(window_);
+    SDL_SetWindowSize(window_.get(), bounds.width, bounds.height);
+    SDL_SetWindowPosition(window_.get(), bounds.left, bounds.top);
+    SDL_ShowWindow(window_.get());
+    windowSize_ = {bounds.width, bounds.height};
 }
 
 void SdlDisplay::minimise() {
-    if (window_) SDL_MinimizeWindow(window_);
+    if (window_) SDL_MinimizeWindow(window_.get());
 }
 
 void SdlDisplay::destroyWindow() {
     presenter_.reset();
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
+    window_.reset();
+    x11_.reset();
 }
 
 std::vector<DisplayMode> SdlDisplay::listModes() const {
@@ -77,19 +92,46 @@ std::vector<DisplayMode> SdlDisplay::listModes() const {
 bool SdlDisplay::enterFullScreen(const DisplayMode& mode) {
     if (!window_ || mode.bitsPerPixel != kScreenBits) return false;
     // Without mode changes the whole desktop shows the screen, scaled as in a larger mode.
-    if (cannotChangeModes()) return SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    if (cannotChangeModes()) {
+        if (SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+        SDL_GetWindowSize(window_.get(), &windowSize_.width, &windowSize_.height);
+        return true;
+    }
     SDL_DisplayMode wanted{};
     wanted.w = mode.width;
     wanted.h = mode.height;
     SDL_DisplayMode closest{};
     if (!SDL_GetClosestDisplayMode(displayIndex(), &wanted, &closest)) return false;
     if (closest.w != mode.width || closest.h != mode.height || !showsTheScreen(closest.format)) return false;
-    return SDL_SetWindowDisplayMode(window_, &closest) == 0 &&
-           SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0;
+    if (SDL_SetWindowDisplayMode(window_.get(), &closest) != 0 ||
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN) != 0)
+        return false;
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(displayIndex(), &bounds) != 0) bounds = {0, 0, closest.w, closest.h};
+    if (x11_) x11PlaceWindow(*x11_, {bounds.x, bounds.y, bounds.w, bounds.h});
+    windowSize_ = {bounds.w, bounds.h};
+    return true;
+}
+
+bool SdlDisplay::followConfiguration(const SDL_Event& event) {
+    Size size = windowSize_;
+    if (event.type == SDL_SYSWMEVENT && x11_) {
+        if (const std::optional<Size> configured = x11ConfiguredSize(*x11_, *event.syswm.msg)) size = *configured;
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !x11_) {
+        size = {event.window.data1, event.window.data2};
+    }
+    if (size == windowSize_) return false;
+    windowSize_ = size;
+    return true;
 }
 
 void SdlDisplay::present(const uint16_t* pixels, const std::vector<Rect>& dirty) {
-    if (presenter_) presenter_->present(pixels, dirty);
+    static const std::vector<Rect> whole{{0, 0, ScreenWidth, ScreenHeight}};
+    const std::vector<Rect>* changed = &dirty;
+    while (presenter_ && !presenter_->present(pixels, *changed, windowSize_)) {
+        choosePresenter(path_ + 1);
+        changed = &whole;
+    }
 }
 
 int64_t SdlDisplay::framePeriodUs() const {
@@ -101,24 +143,20 @@ int64_t SdlDisplay::framePeriodUs() const {
 void SdlDisplay::setCursor(const RgbaImage& image, int hotX, int hotY) {
     SdlSurfacePtr surface = toSdlSurface(image);
     if (!surface) return;
-    SDL_Cursor* cursor = SDL_CreateColorCursor(surface.get(), hotX, hotY);
+    SdlCursorPtr cursor(SDL_CreateColorCursor(surface.get(), hotX, hotY));
     if (!cursor) return;
-    SDL_SetCursor(cursor);
-    if (cursor_) SDL_FreeCursor(cursor_);
-    cursor_ = cursor;
+    SDL_SetCursor(cursor.get());
+    cursor_ = std::move(cursor);
 }
 
 void SdlDisplay::setPointerVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
 ScreenPoint SdlDisplay::toScreen(int windowX, int windowY) const {
-    if (!window_) return {windowX, windowY};
-    Size size;
-    SDL_GetWindowSize(window_, &size.width, &size.height);
-    return toScreenPoint(letterbox(size), windowX, windowY);
+    return toScreenPoint(letterbox(windowSize_), windowX, windowY);
 }
 
 int SdlDisplay::displayIndex() const {
-    const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    const int index = window_ ? SDL_GetWindowDisplayIndex(window_.get()) : 0;
     return index < 0 ? 0 : index;
 }
 

@@ -85,7 +85,9 @@ void SdlEventSource::pump() {
     lastPumpUs_ = clock_.nowUs();
 }
 
-std::optional<InputEvent> SdlEventSource::translate(const SDL_Event& event) const {
+std::optional<InputEvent> SdlEventSource::translate(const SDL_Event& event) {
+    // A window of a new size shows the whole screen anew, scaled to it.
+    if (display_.followConfiguration(event)) return InputEvent{InputKind::Expose};
     switch (event.type) {
     case SDL_MOUSEMOTION:
         return pointerEvent(InputKind::MouseMove, display_.toScreen(event.motion.x, event.motion.y));

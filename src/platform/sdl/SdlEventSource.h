@@ -15,7 +15,8 @@ namespace zav {
 class SdlEventSource final : public EventSource {
 public:
     // The deadline of waitEvent is read on `clock`.
-    SdlEventSource(const Clock& clock, const SdlDisplay& display) : clock_(clock), display_(display) {}
+    // The display follows the window's configuration through the events read here.
+    SdlEventSource(const Clock& clock, SdlDisplay& display) : clock_(clock), display_(display) {}
 
     std::optional<InputEvent> waitEvent(int64_t deadlineUs) override;
 
@@ -29,10 +30,10 @@ private:
     std::optional<InputEvent> takeQueued();
     void pump();
     // The screen's event for an SDL event, or nothing for one the screen does not handle.
-    std::optional<InputEvent> translate(const SDL_Event& event) const;
+    std::optional<InputEvent> translate(const SDL_Event& event);
 
     const Clock& clock_;
-    const SdlDisplay& display_;
+    SdlDisplay& display_;
     // Looked for once the window exists.
     bool x11Checked_ = false;
     std::unique_ptr<X11InputWait> x11Wait_;

@@ -1,9 +1,9 @@
 #include "platform/sdl/SdlPresenter.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlSurfacePresenter.h"
 #include "platform/sdl/SdlTexturePresenter.h"
 #include "platform/sdl/X11ShmPresenter.h"
@@ -28,44 +28,44 @@ bool rasterisesInSoftware(const SDL_RendererInfo& info) {
     return false;
 }
 
-bool acceptable(SDL_Renderer* renderer, std::string_view choice) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) &&
-           (choice == "renderer" || !rasterisesInSoftware(info));
-}
-
-// Whether the GPU path is worth taking. Asked on a window of its own: a renderer turns its window
-// into a GL window for good, and presenting through the surface of a GL window costs about twice
-// the CPU.
-bool gpuWanted(std::string_view choice, const std::optional<X11Window>& x11) {
-    if (choice == "surface") return false;
+// Whether a GPU renders here. Asked on a window of its own: a renderer turns its window into a GL
+// window for good, and presenting through the surface of a GL window costs about twice the CPU.
+bool gpuRenders(SDL_Window* window) {
     // Loading a software rasteriser only to turn it down costs 70 MiB and a tenth of a second.
-    if (x11 && choice != "renderer" && !x11RendersDirectly(x11->display)) return false;
-    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+    if (const std::optional<X11Window> x11 = x11WindowOf(window); x11 && !x11RendersDirectly(x11->display))
+        return false;
+    const SdlWindowPtr probe(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS));
     if (!probe) return false;
-    bool wanted = false;
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED)) {
-        wanted = acceptable(renderer, choice);
-        SDL_DestroyRenderer(renderer);
-    }
-    SDL_DestroyWindow(probe);
-    return wanted;
+    const SdlRendererPtr renderer(SDL_CreateRenderer(probe.get(), -1, SDL_RENDERER_ACCELERATED));
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) &&
+           !rasterisesInSoftware(info);
 }
 
 }  // namespace
 
-std::unique_ptr<SdlPresenter> makeSdlPresenter(SDL_Window* window) {
-    const char* choice = std::getenv("ZAV_PRESENT");
-    const std::optional<X11Window> x11 = x11WindowOf(window);
-    if (gpuWanted(choice ? choice : "", x11)) {
-        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (renderer) {
-            if (auto presenter = SdlTexturePresenter::create(renderer)) return presenter;
-        }
+std::vector<PresentPath> defaultPresentPaths() {
+    return {PresentPath::GpuRenderer, PresentPath::X11SharedMemory, PresentPath::WindowSurface,
+            PresentPath::AnyRenderer};
+}
+
+std::unique_ptr<SdlPresenter> makeSdlPresenter(SDL_Window* window, PresentPath path) {
+    switch (path) {
+    case PresentPath::GpuRenderer:
+        if (!gpuRenders(window)) return nullptr;
+        return SdlTexturePresenter::create(
+            SdlRendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)));
+    case PresentPath::X11SharedMemory:
+        if (const std::optional<X11Window> x11 = x11WindowOf(window)) return X11ShmPresenter::create(*x11);
+        return nullptr;
+    case PresentPath::WindowSurface:
+        return SdlSurfacePresenter::create(window);
+    case PresentPath::AnyRenderer:
+        // Without waiting for the display's refresh: a compositor stops calling back for a window
+        // it does not show, and the loop must not stall on it.
+        return SdlTexturePresenter::create(SdlRendererPtr(SDL_CreateRenderer(window, -1, 0)));
     }
-    if (x11)
-        if (auto presenter = X11ShmPresenter::create(window, *x11)) return presenter;
-    return std::make_unique<SdlSurfacePresenter>(window);
+    return nullptr;
 }
 
 }  // namespace zav

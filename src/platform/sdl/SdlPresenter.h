@@ -13,14 +13,29 @@ namespace zav {
 class SdlPresenter {
 public:
     virtual ~SdlPresenter() = default;
-    // `dirty` holds the rectangles changed since the last call, within the screen.
-    virtual void present(const uint16_t* pixels, const std::vector<Rect>& dirty) = 0;
+    // `dirty` holds the rectangles changed since the last call, within the screen; `window` is the
+    // window's size on the display as its last configuration gave it. False when this path cannot
+    // present any more (no window surface, the renderer failed): the caller takes another.
+    virtual bool present(const uint16_t* pixels, const std::vector<Rect>& dirty, Size window) = 0;
 };
 
-// The GPU path where an accelerated renderer exists, otherwise an image in memory shared with a
-// local X server, otherwise the window surface. ZAV_PRESENT in the environment may choose:
-// "surface" always (no GPU), or "renderer" on any renderer calling itself accelerated, software
-// GL included.
-std::unique_ptr<SdlPresenter> makeSdlPresenter(SDL_Window* window);
+// The ways to the display, best first where each is offered.
+enum class PresentPath {
+    // A renderer on a GPU: on X11 only where the server renders GL directly.
+    GpuRenderer,
+    // An image in memory shared with a local X server.
+    X11SharedMemory,
+    // The window surface SDL keeps for the window in the display system's own memory.
+    WindowSurface,
+    // Any renderer SDL can make, software GL included: the way left on Wayland without a GPU.
+    AnyRenderer,
+};
+
+// The paths the disk tries, in order.
+std::vector<PresentPath> defaultPresentPaths();
+
+// A presenter on `path` for the window, or nothing when this window cannot have it. May turn the
+// window into a GL window (a renderer does), which gives it a new X11 window beneath.
+std::unique_ptr<SdlPresenter> makeSdlPresenter(SDL_Window* window, PresentPath path);
 
 }  // namespace zav

@@ -2,13 +2,15 @@
 
 namespace zav {
 
-SdlSurfacePresenter::SdlSurfacePresenter(SDL_Window* window) : window_(window) {
+std::unique_ptr<SdlSurfacePresenter> SdlSurfacePresenter::create(SDL_Window* window) {
     // Otherwise SDL may back the window surface with a (software GL) texture and upload all of it
     // on every update, where the system's own framebuffer pushes just the changed rectangles.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(window)) return nullptr;
+    return std::unique_ptr<SdlSurfacePresenter>(new SdlSurfacePresenter(window));
 }
 
-std::optional<FramebufferPresenter::Framebuffer> SdlSurfacePresenter::acquire() {
+std::optional<FramebufferPresenter::Framebuffer> SdlSurfacePresenter::acquire(Size) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return std::nullopt;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return std::nullopt;

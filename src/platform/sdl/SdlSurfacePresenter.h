@@ -3,13 +3,17 @@
 
 namespace zav {
 
-// The window surface SDL keeps for a window: the path without a GPU on any video driver.
+// The window surface SDL keeps for a window in the display system's own memory. SDL sizes it
+// from the window's size as SDL knows it, which follows the window's configuration.
 class SdlSurfacePresenter final : public FramebufferPresenter {
 public:
-    explicit SdlSurfacePresenter(SDL_Window* window);
+    // Nothing when the window has no such surface (SDL's Wayland driver keeps none). `window`
+    // must outlive the presenter.
+    static std::unique_ptr<SdlSurfacePresenter> create(SDL_Window* window);
 
 private:
-    std::optional<Framebuffer> acquire() override;
+    explicit SdlSurfacePresenter(SDL_Window* window) : window_(window) {}
+    std::optional<Framebuffer> acquire(Size window) override;
     void push(const std::vector<SDL_Rect>& rects, bool whole) override;
 
     SDL_Window* window_;

@@ -4,40 +4,43 @@
 
 namespace zav {
 
-std::unique_ptr<SdlTexturePresenter> SdlTexturePresenter::create(SDL_Renderer* renderer) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                                             ScreenWidth, ScreenHeight);
-    if (!texture) {
-        SDL_DestroyRenderer(renderer);
-        return nullptr;
-    }
+std::unique_ptr<SdlTexturePresenter> SdlTexturePresenter::create(SdlRendererPtr renderer) {
+    if (!renderer) return nullptr;
+    SdlTexturePtr texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                            ScreenWidth, ScreenHeight));
+    if (!texture) return nullptr;
     // Black until the first present fills it.
     const std::vector<uint16_t> black(size_t{ScreenWidth} * ScreenHeight, 0);
-    SDL_UpdateTexture(texture, nullptr, black.data(), ScreenWidth * 2);
-    return std::unique_ptr<SdlTexturePresenter>(new SdlTexturePresenter(renderer, texture));
+    SDL_UpdateTexture(texture.get(), nullptr, black.data(), ScreenWidth * 2);
+    return std::unique_ptr<SdlTexturePresenter>(new SdlTexturePresenter(std::move(renderer), std::move(texture)));
 }
 
-SdlTexturePresenter::~SdlTexturePresenter() {
-    SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
-}
-
-void SdlTexturePresenter::present(const uint16_t* pixels, const std::vector<Rect>& dirty) {
+bool SdlTexturePresenter::present(const uint16_t* pixels, const std::vector<Rect>& dirty, Size) {
     const Rect screen{0, 0, ScreenWidth, ScreenHeight};
     for (const Rect& changed : dirty) {
         const Rect r = intersect(changed, screen);
         if (r.empty()) continue;
         const SDL_Rect area{r.left, r.top, r.width, r.height};
-        SDL_UpdateTexture(texture_, &area, pixels + r.top * ScreenWidth + r.left, ScreenWidth * 2);
+        if (SDL_UpdateTexture(texture_.get(), &area, pixels + r.top * ScreenWidth + r.left, ScreenWidth * 2) != 0)
+            return false;
     }
+    // The renderer's output is the window's drawable in pixels, which SDL follows as it changes.
     Size output;
-    SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+    if (SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height) != 0) return false;
     const Rect viewport = letterbox(output);
     const SDL_Rect target{viewport.left, viewport.top, viewport.width, viewport.height};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+    // Software GL takes a window's new size only at the end of the first frame drawn after it, so
+    // that frame is drawn again: a screen that then stays still would show it misplaced.
+    const int frames = output == drawnOutput_ ? 1 : 2;
+    drawnOutput_ = output;
+    for (int i = 0; i < frames; ++i) {
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        if (SDL_RenderClear(renderer_.get()) != 0 ||
+            SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target) != 0)
+            return false;
+        SDL_RenderPresent(renderer_.get());
+    }
+    return true;
 }
 
 }  // namespace zav

@@ -1,25 +1,26 @@
 #pragma once
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlPresenter.h"
 
 namespace zav {
 
-// The GPU path: changed rectangles go into a streaming RGB565 texture, and every present draws
-// it scaled over black, in step with the display's refresh.
+// The renderer path: changed rectangles go into a streaming RGB565 texture, and every present
+// draws it scaled over black (in step with the display's refresh where the renderer was made so).
 class SdlTexturePresenter final : public SdlPresenter {
 public:
-    // Takes the renderer; destroys it and returns nothing when the texture cannot be made.
-    static std::unique_ptr<SdlTexturePresenter> create(SDL_Renderer* renderer);
-    ~SdlTexturePresenter() override;
-    SdlTexturePresenter(const SdlTexturePresenter&) = delete;
-    SdlTexturePresenter& operator=(const SdlTexturePresenter&) = delete;
+    // Nothing when there is no renderer or the texture cannot be made.
+    static std::unique_ptr<SdlTexturePresenter> create(SdlRendererPtr renderer);
 
-    void present(const uint16_t* pixels, const std::vector<Rect>& dirty) override;
+    bool present(const uint16_t* pixels, const std::vector<Rect>& dirty, Size window) override;
 
 private:
-    SdlTexturePresenter(SDL_Renderer* renderer, SDL_Texture* texture) : renderer_(renderer), texture_(texture) {}
+    SdlTexturePresenter(SdlRendererPtr renderer, SdlTexturePtr texture)
+        : renderer_(std::move(renderer)), texture_(std::move(texture)) {}
 
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_;
+    // Declared first, so it goes after its texture.
+    SdlRendererPtr renderer_;
+    SdlTexturePtr texture_;
+    Size drawnOutput_;
 };
 
 }  // namespace zav

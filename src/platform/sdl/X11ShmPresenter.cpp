@@ -18,53 +18,66 @@ void roundTrip(xcb_connection_t* connection) {
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+
 }  // namespace
 
-// A window-sized image in a shared memory segment the server has attached.
-struct X11ShmPresenter::Image {
-    xcb_connection_t* connection = nullptr;
-    Size size;
-    int pitch = 0;
-    uint8_t* pixels = nullptr;
-    uint32_t segment = 0;
+void X11ShmPresenter::ConnectionClose::operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
 
-    ~Image() {
-        if (segment != 0) {
-            xcb_shm_detach(connection, segment);
-            // The server must be done with the memory before it goes.
-            roundTrip(connection);
-        }
-        if (pixels) shmdt(pixels);
-    }
-
+// A window-sized image in a shared memory segment the server has attached. Lives no longer than
+// its connection.
+class X11ShmPresenter::Image {
+public:
     static std::unique_ptr<Image> create(xcb_connection_t* connection, const Layout& layout, Size size) {
-        auto made = std::make_unique<Image>();
-        made->connection = connection;
-        made->size = size;
         const int padBits = layout.scanlinePad;
-        made->pitch = (size.width * layout.bitsPerPixel + padBits - 1) / padBits * padBits / 8;
-        const int id = shmget(IPC_PRIVATE, size_t(made->pitch) * size.height, IPC_CREAT | 0600);
+        const int pitch = (size.width * layout.bitsPerPixel + padBits - 1) / padBits * padBits / 8;
+        const int id = shmget(IPC_PRIVATE, size_t(pitch) * size.height, IPC_CREAT | 0600);
         if (id < 0) return nullptr;
         void* memory = shmat(id, nullptr, 0);
         if (memory == reinterpret_cast<void*>(-1)) {
             shmctl(id, IPC_RMID, nullptr);
             return nullptr;
         }
-        made->pixels = static_cast<uint8_t*>(memory);
+        std::unique_ptr<Image> made(new Image(connection, size, pitch, static_cast<uint8_t*>(memory)));
         // A server on another machine refuses the segment.
         const uint32_t segment = xcb_generate_id(connection);
-        xcb_generic_error_t* error =
-            xcb_request_check(connection, xcb_shm_attach_checked(connection, segment, uint32_t(id), 0));
+        const std::unique_ptr<xcb_generic_error_t, FreeReply> error(
+            xcb_request_check(connection, xcb_shm_attach_checked(connection, segment, uint32_t(id), 0)));
         // Both sides hold it now (or never will): marked for removal, it goes with the last
         // detach, even when the program ends by a crash.
         shmctl(id, IPC_RMID, nullptr);
-        if (error) {
-            std::free(error);
-            return nullptr;
-        }
-        made->segment = segment;
+        if (error) return nullptr;
+        made->segment_ = segment;
         return made;
     }
+
+    ~Image() {
+        if (segment_ != 0) {
+            xcb_shm_detach(connection_, segment_);
+            // The server must be done with the memory before it goes.
+            roundTrip(connection_);
+        }
+        shmdt(pixels_);
+    }
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    Size size() const { return size_; }
+    int pitch() const { return pitch_; }
+    uint8_t* pixels() const { return pixels_; }
+    uint32_t segment() const { return segment_; }
+
+private:
+    Image(xcb_connection_t* connection, Size size, int pitch, uint8_t* pixels)
+        : connection_(connection), size_(size), pitch_(pitch), pixels_(pixels) {}
+
+    xcb_connection_t* connection_;
+    Size size_;
+    int pitch_;
+    uint8_t* pixels_;
+    uint32_t segment_ = 0;
 };
 
 X11ShmPresenter::Layout X11ShmPresenter::layoutOf(Display* display, Window window) {
@@ -90,61 +103,69 @@ X11ShmPresenter::Layout X11ShmPresenter::layoutOf(Display* display, Window windo
     return layout;
 }
 
-std::unique_ptr<X11ShmPresenter> X11ShmPresenter::create(SDL_Window* window, const X11Window& x11) {
+std::unique_ptr<X11ShmPresenter> X11ShmPresenter::create(const X11Window& x11) {
     const Layout layout = layoutOf(x11.display, x11.window);
     if (layout.format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
-    xcb_connection_t* connection = xcb_connect(DisplayString(x11.display), nullptr);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
-        return nullptr;
-    }
-    std::unique_ptr<X11ShmPresenter> presenter(new X11ShmPresenter(window, connection, uint32_t(x11.window), layout));
-    // Tried once here, so a server that cannot share memory leaves SDL's path to the caller.
-    if (!presenter->acquire()) return nullptr;
+    Connection connection(xcb_connect(DisplayString(x11.display), nullptr));
+    if (xcb_connection_has_error(connection.get())) return nullptr;
+    std::unique_ptr<X11ShmPresenter> presenter(new X11ShmPresenter(std::move(connection), uint32_t(x11.window), layout));
+    // Tried once here, so a server that cannot share memory leaves the next path to the caller.
+    if (presenter->completionEvent_ == 0 || !presenter->acquire({1, 1})) return nullptr;
     return presenter;
 }
 
-X11ShmPresenter::X11ShmPresenter(SDL_Window* window, xcb_connection_t* connection, uint32_t windowId,
-                                 const Layout& layout)
-    : window_(window), connection_(connection), windowId_(windowId), layout_(layout) {
-    gc_ = xcb_generate_id(connection);
+X11ShmPresenter::X11ShmPresenter(Connection connection, uint32_t windowId, const Layout& layout)
+    : connection_(std::move(connection)), windowId_(windowId), layout_(layout) {
+    xcb_connection_t* c = connection_.get();
+    if (const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id); shm && shm->present)
+        completionEvent_ = uint8_t(shm->first_event + XCB_SHM_COMPLETION);
+    gc_ = xcb_generate_id(c);
     // No exposure events for the copies: nobody reads them.
     const uint32_t noExposures = 0;
-    xcb_create_gc(connection, gc_, windowId, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    xcb_create_gc(c, gc_, windowId, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
 }
 
 X11ShmPresenter::~X11ShmPresenter() {
-    xcb_free_gc(connection_, gc_);
+    xcb_free_gc(connection_.get(), gc_);
     image_.reset();
-    xcb_disconnect(connection_);
 }
 
-std::optional<FramebufferPresenter::Framebuffer> X11ShmPresenter::acquire() {
-    Size size;
-    SDL_GetWindowSize(window_, &size.width, &size.height);
-    if (size.width <= 0 || size.height <= 0) return std::nullopt;
-    if (!image_ || image_->size != size) {
+bool X11ShmPresenter::awaitCompletion() {
+    while (pending_) {
+        const std::unique_ptr<xcb_generic_event_t, FreeReply> event(xcb_wait_for_event(connection_.get()));
+        if (!event) return false;
+        const uint8_t type = event->response_type & 0x7F;
+        // An error for the awaited request (the window is gone) also means the server is done with it.
+        if (type == completionEvent_ || (type == 0 && event->full_sequence == *pending_)) pending_.reset();
+    }
+    return true;
+}
+
+std::optional<FramebufferPresenter::Framebuffer> X11ShmPresenter::acquire(Size window) {
+    if (!awaitCompletion()) return std::nullopt;
+    if (!image_ || image_->size() != window) {
         image_.reset();
-        image_ = Image::create(connection_, layout_, size);
+        image_ = Image::create(connection_.get(), layout_, window);
     }
     if (!image_) return std::nullopt;
-    return Framebuffer{image_->pixels, image_->pitch, size, layout_.format};
+    return Framebuffer{image_->pixels(), image_->pitch(), window, layout_.format};
 }
 
 void X11ShmPresenter::push(const std::vector<SDL_Rect>& rects, bool whole) {
-    const Size size = image_->size;
-    auto put = [&](int x, int y, int width, int height) {
-        xcb_shm_put_image(connection_, windowId_, gc_, uint16_t(size.width), uint16_t(size.height), int16_t(x),
-                          int16_t(y), uint16_t(width), uint16_t(height), int16_t(x), int16_t(y), layout_.depth,
-                          XCB_IMAGE_FORMAT_Z_PIXMAP, 0, image_->segment, 0);
+    const Size size = image_->size();
+    auto put = [&](int x, int y, int width, int height, bool last) {
+        const xcb_void_cookie_t cookie = xcb_shm_put_image(
+            connection_.get(), windowId_, gc_, uint16_t(size.width), uint16_t(size.height), int16_t(x), int16_t(y),
+            uint16_t(width), uint16_t(height), int16_t(x), int16_t(y), layout_.depth, XCB_IMAGE_FORMAT_Z_PIXMAP,
+            last ? 1 : 0, image_->segment(), 0);
+        // The server handles a connection's requests in order: the last one's completion covers all.
+        if (last) pending_ = cookie.sequence;
     };
     if (whole)
-        put(0, 0, size.width, size.height);
+        put(0, 0, size.width, size.height, true);
     else
-        for (const SDL_Rect& r : rects) put(r.x, r.y, r.w, r.h);
-    xcb_flush(connection_);
-    // Errors (a window already gone) are all this connection receives; drop what has come in.
-    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection_)) std::free(event);
+        for (size_t i = 0; i < rects.size(); ++i) put(rects[i].x, rects[i].y, rects[i].w, rects[i].h, i + 1 == rects.size());
+    xcb_flush(connection_.get());
 }
 
 }  // namespace zav

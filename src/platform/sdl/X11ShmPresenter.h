@@ -9,19 +9,21 @@ struct xcb_connection_t;
 namespace zav {
 
 // The path without a GPU on a local X server: the image lives in memory shared with the server,
-// and each frame is one request per changed rectangle, sent without waiting for the server. It
-// goes over a connection of its own, which never carries events: SDL's connection is read for
-// input only when the server has sent some, and SDL's window surface waits for a server round
-// trip on every update.
+// and each frame is one request per changed rectangle. It goes over a connection of its own, which
+// carries nothing but those requests and the completion of each frame's last one: SDL's
+// connection is read for input only when the server has sent some, and SDL's window surface waits
+// for a server round trip on every update.
 //
-// Not waiting means the server may copy a rectangle after the next frame has begun to change
-// it; every changed rectangle is sent again after its change, so the screen always ends on the
-// latest frame. Requests of the two connections may pass each other: one that reaches a window
+// The server reads the image while it handles a frame's requests; the next frame is drawn only
+// after the server reports the last of them complete (at 60 Hz long since), so it never copies a
+// half-drawn frame. Requests of the two connections may pass each other: one that reaches a window
 // not yet shown is lost, and the window's first exposure has the whole screen presented again.
 class X11ShmPresenter final : public FramebufferPresenter {
 public:
-    // Nothing when the server cannot share memory with this process (a remote display).
-    static std::unique_ptr<X11ShmPresenter> create(SDL_Window* window, const X11Window& x11);
+    // Nothing when the server cannot share memory with this process (a remote display) or the
+    // window's pixels are of a kind the screen cannot be packed into. `x11.display` must outlive
+    // the presenter; the window is addressed by its id and may go first.
+    static std::unique_ptr<X11ShmPresenter> create(const X11Window& x11);
     ~X11ShmPresenter() override;
     X11ShmPresenter(const X11ShmPresenter&) = delete;
     X11ShmPresenter& operator=(const X11ShmPresenter&) = delete;
@@ -34,20 +36,29 @@ private:
         int bitsPerPixel = 0;
         int scanlinePad = 0;
     };
-    struct Image;
+    struct ConnectionClose {
+        void operator()(xcb_connection_t* connection) const;
+    };
+    using Connection = std::unique_ptr<xcb_connection_t, ConnectionClose>;
+    class Image;
 
     static Layout layoutOf(_XDisplay* display, unsigned long window);
 
-    X11ShmPresenter(SDL_Window* window, xcb_connection_t* connection, uint32_t windowId, const Layout& layout);
-    std::optional<Framebuffer> acquire() override;
+    X11ShmPresenter(Connection connection, uint32_t windowId, const Layout& layout);
+    std::optional<Framebuffer> acquire(Size window) override;
     void push(const std::vector<SDL_Rect>& rects, bool whole) override;
+    // Waits until the server has finished the last frame's requests; false when the connection broke.
+    bool awaitCompletion();
 
-    SDL_Window* window_;
-    xcb_connection_t* connection_;
+    // Declared first, so the graphics context and the image go before it.
+    Connection connection_;
     uint32_t windowId_;
     Layout layout_;
+    uint8_t completionEvent_ = 0;
     uint32_t gc_ = 0;
     std::unique_ptr<Image> image_;
+    // The sequence number of the request whose completion is awaited, if any.
+    std::optional<uint32_t> pending_;
 };
 
 }  // namespace zav

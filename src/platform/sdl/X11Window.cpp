@@ -19,4 +19,22 @@ bool x11RendersDirectly(Display* display) {
     return false;
 }
 
+void x11PlaceWindow(const X11Window& x11, const Rect& bounds) {
+    XWindowChanges changes{};
+    changes.x = bounds.left;
+    changes.y = bounds.top;
+    changes.width = bounds.width;
+    changes.height = bounds.height;
+    changes.stack_mode = Above;
+    XConfigureWindow(x11.display, x11.window, CWX | CWY | CWWidth | CWHeight | CWStackMode, &changes);
+    XFlush(x11.display);
+}
+
+std::optional<Size> x11ConfiguredSize(const X11Window& x11, const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    const XEvent& event = message.msg.x11.event;
+    if (event.type != ConfigureNotify || event.xconfigure.window != x11.window) return std::nullopt;
+    return Size{event.xconfigure.width, event.xconfigure.height};
+}
+
 }  // namespace zav

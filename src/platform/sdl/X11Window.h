@@ -3,11 +3,14 @@
 
 #include <optional>
 
+#include "platform/Geometry.h"
+
 struct _XDisplay;  // Xlib's Display, kept out of headers for its macros
 
 namespace zav {
 
-// The X server connection and window beneath an SDL window, when SDL runs on X11.
+// The X server connection and window beneath an SDL window, when SDL runs on X11. Valid while the
+// SDL window lives and is not recreated (as a renderer may do).
 struct X11Window {
     _XDisplay* display = nullptr;
     unsigned long window = 0;
@@ -18,5 +21,13 @@ std::optional<X11Window> x11WindowOf(SDL_Window* window);
 // Whether the server renders GL directly (DRI3, DRI2 or NVIDIA's own GLX). Without it any GL
 // is software, not worth loading: a software rasteriser costs more than the shared memory path.
 bool x11RendersDirectly(_XDisplay* display);
+
+// Asks for the window to take `bounds` on the screen, above its siblings. Without a window manager
+// the server does it; a window manager decides, and either way a configuration event tells.
+void x11PlaceWindow(const X11Window& x11, const Rect& bounds);
+
+// The size an X event gives the window, when it is the window's configuration event. SDL passes X
+// events on as its window-manager events (once those are enabled).
+std::optional<Size> x11ConfiguredSize(const X11Window& x11, const SDL_SysWMmsg& message);
 
 }  // namespace zav
