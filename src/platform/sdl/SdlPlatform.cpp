@@ -18,6 +18,10 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS
 SdlVideoSession::SdlVideoSession() {
     // Closing the window reports a close of its own; SDL's extra quit event would report it twice.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The window class on X11 and the app id on Wayland: the desktop entry's name, which its
+    // StartupWMClass repeats (SDL would take the program's file name).
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "zav-korvath");
+    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", "zav-korvath");
     if (SDL_InitSubSystem(kSubsystems) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     if (onUnaskedInvisibleVideoDriver()) {
