@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the disk (installing what it needs) and runs every test: the unit and behaviour tests,
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzer for a bounded
-# time and the end-to-end run in a real X server.
+# time, the end-to-end run in a real X server, and the installed disk.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
@@ -20,3 +20,6 @@ fuzz/module_load/run.sh 30
 
 echo "== end to end in a real X server"
 tests/end_to_end/run.sh build
+
+echo "== built without the test libraries, installed, validated, packaged and run as installed"
+tests/install/run.sh build-install

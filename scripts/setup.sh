@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libxcb1-dev libxcb-shm0-dev libopenmpt-dev libpng-dev)
 if [[ "${1:-run}" == test ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick openmpt123 time
-             clang libclang-rt-14-dev)
+             clang libclang-rt-14-dev desktop-file-utils appstream man-db dpkg-dev file python3-numpy)
 fi
 
 missing=()
@@ -22,5 +22,8 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The tests, benchmarks and tools only when testing: running needs none of their libraries.
+testing=OFF
+[[ "${1:-run}" == test ]] && testing=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing >/dev/null
 cmake --build build -j"$(nproc)"

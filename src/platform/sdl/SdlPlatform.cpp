@@ -19,9 +19,10 @@ SdlVideoSession::SdlVideoSession() {
     // Closing the window reports a close of its own; SDL's extra quit event would report it twice.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The window class on X11 and the app id on Wayland: the desktop entry's name, which its
-    // StartupWMClass repeats (SDL would take the program's file name).
-    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "zav-korvath");
-    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", "zav-korvath");
+    // StartupWMClass repeats (SDL would take the program's file name). SDL reads these from the
+    // environment only; one set by the user stays.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", "zav-korvath", 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "zav-korvath", 0);
     if (SDL_InitSubSystem(kSubsystems) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     if (onUnaskedInvisibleVideoDriver()) {
