@@ -2,11 +2,17 @@
 
 #include <libopenmpt/libopenmpt.hpp>
 
+#include <map>
+
 #include "music/openmpt/ModuleFile.h"
 
 namespace zav {
 
 namespace {
+
+// Amiga modules (MOD and its kin) sound as the Amiga's sound chip played them; the library leaves
+// every other format as it is.
+const std::map<std::string, std::string> kModuleSettings{{"render.resampler.emulate_amiga", "1"}};
 
 std::string quoted(const std::string& path)
 {
@@ -78,7 +84,8 @@ ModuleHandle OpenmptModuleLibrary::loadModule(const std::string& path)
     if (file.error != LibraryError::None)
         return fail(file.error, std::move(file.reason));
     try {
-        auto module = std::make_unique<openmpt::module>(file.bytes.data(), file.bytes.size(), discardedLog_);
+        auto module =
+            std::make_unique<openmpt::module>(file.bytes.data(), file.bytes.size(), discardedLog_, kModuleSettings);
         ModuleHandle handle = nextHandle();
         modules_.emplace(handle, std::move(module));
         return handle;
