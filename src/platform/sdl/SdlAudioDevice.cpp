@@ -1,12 +1,15 @@
 #include "platform/sdl/SdlAudioDevice.h"
 
+#include <cstdlib>
+
 namespace zav {
 
 namespace {
 
-// About 85 ms: a stop or a switch is still heard promptly, and the sound thread wakes only about
-// twelve times a second.
-constexpr Uint16 kBufferFrames = 4096;
+// About 43 ms. A new song is heard once what the sound server already holds has played, which
+// on PulseAudio is about this much again: a click is heard within about 60 ms. The sound thread
+// wakes 23 times a second, a small part of what the 60 Hz screen costs.
+constexpr Uint16 kBufferFrames = 2048;
 
 }  // namespace
 
@@ -23,6 +26,9 @@ bool SdlAudioDevice::open(Render render, std::string& error)
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, name_.c_str());
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, name_.c_str());
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "music");
+    // SDL gives the role to PipeWire only; libpulse takes it from the client's properties in the
+    // environment. A role the user set there stays.
+    setenv("PULSE_PROP_media.role", "music", 0);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
