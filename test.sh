@@ -23,3 +23,6 @@ tests/end_to_end/run.sh build
 
 echo "== built without the test libraries, installed, validated, packaged and run as installed"
 tests/install/run.sh build-install
+
+echo "== end to end with a PulseAudio server"
+timeout 300 tests/end_to_end/pulseaudio.sh build

@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libxcb1-dev libxcb-shm0-dev libopenmpt-dev libpng-dev)
 if [[ "${1:-run}" == test ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick openmpt123 time
-             clang libclang-rt-14-dev desktop-file-utils appstream man-db dpkg-dev file python3-numpy)
+             clang libclang-rt-14-dev desktop-file-utils appstream man-db dpkg-dev file python3-numpy
+             pulseaudio pulseaudio-utils)
 fi
 
 missing=()

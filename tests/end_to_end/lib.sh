@@ -75,11 +75,14 @@ start_zav() {
   wait_until 10 "the window \"$title\" showing" window_titled
 }
 
-# start_zav_hidden RUN_DIR NAME: as start_zav, without waiting for a window.
+# start_zav_hidden RUN_DIR NAME: as start_zav, without waiting for a window. A script that sets
+# audio_driver has the disk play through that SDL driver instead of into NAME.raw.
 start_zav_hidden() {
   run_dir=$1 name=$2
-  sound=$work/$name.raw errors=$work/$name.err
-  (cd "$run_dir" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" exec "$build/zav" 2>"$errors") &
+  errors=$work/$name.err
+  local audio=(SDL_AUDIODRIVER="${audio_driver:-disk}")
+  [[ -n ${audio_driver:-} ]] || { sound=$work/$name.raw; audio+=(SDL_DISKAUDIOFILE="$sound"); }
+  (cd "$run_dir" && exec env "${audio[@]}" "$build/zav" 2>"$errors") &
   zav_pid=$!
 }
 
