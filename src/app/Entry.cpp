@@ -1,24 +1,29 @@
 #include "app/Entry.h"
 
-#include "app/FormZAV.h"
-#include "music/PlaybackController.h"
-#include "screen/Application.h"
 #include "screen/ScreenPictures.h"
 
 namespace zav {
 
-int runDisk(const DiskPlatform& platform) {
-    TApplication application({platform.display, platform.clock, platform.events, platform.boxes});
-    application.Title = ApplicationTitle;
-    application.Icon = programImage("mainicon.png");
-    platform.boxes.attach(application);
-    PlaybackController player(platform.library, application);
+Disk::Disk(const Platform& platform, ModuleLibrary& library)
+    : files_(platform.files), application_(platform), player_(library, application_) {
+    application_.Title = ApplicationTitle;
+    application_.Icon = programImage("mainicon.png");
+}
+
+TFormZAV& Disk::createScreen() {
+    screen_ = std::make_unique<TFormZAV>(application_, files_, player_);
+    application_.setMainForm(*screen_);
+    return *screen_;
+}
+
+int runDisk(const Platform& platform, ModuleLibrary& library) {
+    Disk disk(platform, library);
     try {
-        TFormZAV screen(application, platform.files, player);
-        application.run(screen);
+        disk.application().run(disk.createScreen());
     } catch (const ProgramEnd&) {
-        // The failure has been shown; leaving the block destroyed the screen.
+        // The failure has been shown.
     }
+    disk.destroyScreen();
     return 0;
 }
 

@@ -4,10 +4,11 @@
 #include <limits>
 
 #include "screen/Form.h"
+#include "screen/MessageDialog.h"
 
 namespace zav {
 
-TApplication::TApplication(const ApplicationPlatform& platform)
+TApplication::TApplication(const Platform& platform)
     : platform_(platform), scheduler_(platform.clock), pointer_(&platform.display) {
     scheduler_.setMinimumPeriodUs(platform_.display.framePeriodUs());
 }
@@ -33,6 +34,7 @@ void TApplication::showMainWindow(TForm& form) {
 }
 
 void TApplication::destroyMainWindow() {
+    mainForm_ = nullptr;
     if (!windowShown_) return;
     windowShown_ = false;
     platform_.display.destroyWindow();
@@ -87,7 +89,12 @@ void TApplication::minimize() {
 
 void TApplication::messageBox(const std::string& text, MessageIcon icon) {
     std::cerr << Title << ": " << text << '\n';
-    platform_.boxes.show(Title, text, icon);
+    if (!mainForm_ || !mainForm_->shownOnce()) {
+        platform_.dialogs.showMessage(Title, text, icon);
+        return;
+    }
+    mainForm_->openModal(composeMessageDialog(Title, text, icon));
+    runModal(*mainForm_);
 }
 
 void TApplication::showError(const std::string& text) {

@@ -3,11 +3,9 @@
 #include <map>
 #include <string>
 
-#include "platform/Clock.h"
-#include "platform/Display.h"
-#include "platform/EventSource.h"
+#include "platform/NativeDialogs.h"
+#include "platform/Platform.h"
 #include "platform/PointerCounter.h"
-#include "screen/MessageBoxes.h"
 #include "screen/Timer.h"
 
 namespace zav {
@@ -18,18 +16,12 @@ class TForm;
 // the screen is still destroyed and the display given back.
 struct ProgramEnd {};
 
-struct ApplicationPlatform {
-    Display& display;
-    Clock& clock;
-    EventSource& events;
-    MessageBoxes& boxes;
-};
-
 // The application object: title, icon, cursor table, pointer counter, the timers and the one
 // event loop, and the quit request that ends it.
 class TApplication {
 public:
-    explicit TApplication(const ApplicationPlatform& platform);
+    // Keeps the platform's parts for its whole life.
+    explicit TApplication(const Platform& platform);
 
     std::string Title;
     RgbaImage Icon;
@@ -58,14 +50,17 @@ public:
     void minimize();
     bool minimized() const { return minimized_; }
 
-    // A modal box captioned with the title; also written to standard error.
+    // A modal box captioned with the title, with one OK button; also written to standard error.
+    // Before the main form is shown it is the platform's own box; afterwards a box drawn inside
+    // the form, so it shows in exclusive full screen and the timers keep ticking behind it.
     void messageBox(const std::string& text, MessageIcon icon = MessageIcon::None);
     // The error display: stop icon, and a full stop added when the text's last character sorts
     // after '.'.
     void showError(const std::string& text);
     [[noreturn]] void endProgram();
 
-    // Called by the form on its first show, and when it is destroyed.
+    // Called by the form on its first show, and when it is destroyed (the application then has
+    // no main form).
     void showMainWindow(TForm& form);
     void destroyMainWindow();
 
@@ -75,7 +70,7 @@ private:
     // the deadline (or the next tick's time) came with neither.
     bool step(int64_t deadlineUs);
 
-    ApplicationPlatform platform_;
+    Platform platform_;
     TimerScheduler scheduler_;
     PointerCounter pointer_;
     struct CursorImage {

@@ -45,6 +45,8 @@ public:
     // Space, Escape, a click on OK or a close request dismisses it.
     void openModal(const MessageDialog& dialog);
     bool modalOpen() const { return modal_.has_value(); }
+    // The open modal box, or null.
+    const MessageDialog* modalDialog() const { return modal_ ? &modal_->dialog : nullptr; }
 
     void invalidateRect(const Rect& screenRect);
     void invalidateAll() { invalidateRect(Surface::bounds()); }

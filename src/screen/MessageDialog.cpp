@@ -93,7 +93,7 @@ MessageDialog composeMessageDialog(const std::string& caption, const std::string
     bevel(image, button, Light, Dark);
     bevel(image, {button.left + 1, button.top + 1, button.width - 2, button.height - 2}, Face, Shadow);
     font.draw(image, button.left + (ButtonWidth - font.measure("OK")) / 2, button.top + 2, "OK", 0, 0, 0);
-    return {Picture::fromRgba(image), button};
+    return {caption, text, icon, Picture::fromRgba(image), button};
 }
 
 }  // namespace zav

@@ -30,9 +30,9 @@ TEST(PlaybackController, ThemeStartsOnTheFirstShowWithTheWholeSequence) {
     DiskFixture disk;
     disk.start();
     EXPECT_EQ(disk.library.calls, ThemeStart);
-    EXPECT_EQ(disk.player->PlaybackActive, 1);
-    EXPECT_EQ(disk.player->CurrentModule, 7u);
-    EXPECT_EQ(disk.player->CurrentPlayHandle, 9u);
+    EXPECT_EQ(disk.player().PlaybackActive, 1);
+    EXPECT_EQ(disk.player().CurrentModule, 7u);
+    EXPECT_EQ(disk.player().CurrentPlayHandle, 9u);
     EXPECT_TRUE(disk.boxes.shown.empty());
 }
 
@@ -49,7 +49,7 @@ TEST(PlaybackController, EachFailingStepShowsTheLibraryTextClosesAndEnds) {
         ASSERT_EQ(disk.boxes.shown.size(), 1u);
         EXPECT_EQ(disk.boxes.shown[0].text, "MIDAS error: no such module");
         EXPECT_EQ(disk.boxes.shown[0].caption, "Z.A.V - Korvath");
-        EXPECT_EQ(disk.player->PlaybackActive, 0);
+        EXPECT_EQ(disk.player().PlaybackActive, 0);
         EXPECT_TRUE(disk.display.windowDestroyed) << "the display is given back";
     }
 }
@@ -58,8 +58,8 @@ TEST(PlaybackController, HandlesAreStoredBeforeTheyAreTested) {
     DiskFixture disk;
     disk.library.playResult = 0;
     disk.start();
-    EXPECT_EQ(disk.player->CurrentModule, 7u);
-    EXPECT_EQ(disk.player->CurrentPlayHandle, 0u);
+    EXPECT_EQ(disk.player().CurrentModule, 7u);
+    EXPECT_EQ(disk.player().CurrentPlayHandle, 0u);
 }
 
 TEST(PlaybackController, EmptyOrMissingErrorTextGivesThePrefixAlone) {
@@ -84,8 +84,8 @@ TEST(PlaybackController, MuteStopsOnceAndMakesNoCallWhenNothingPlays) {
     disk.form().Mute2Click();
     disk.form().Mute2Click();
     EXPECT_EQ(disk.library.calls, std::vector<std::string>{"stop 9"});
-    EXPECT_EQ(disk.player->PlaybackActive, 0);
-    EXPECT_EQ(disk.player->CurrentPlayHandle, 9u) << "mute keeps the handles";
+    EXPECT_EQ(disk.player().PlaybackActive, 0);
+    EXPECT_EQ(disk.player().CurrentPlayHandle, 9u) << "mute keeps the handles";
 }
 
 TEST(PlaybackController, FailingStopEndsTheProgram) {
@@ -114,7 +114,7 @@ TEST(PlaybackController, NoThemeWhenTheDisplayCannotBeSwitchedButSongsStillPlay)
 
     disk.form().Clouds2Click();
     EXPECT_EQ(disk.library.count("load MUSICDAT/clouds.zav"), 1);
-    EXPECT_EQ(disk.player->PlaybackActive, 1);
+    EXPECT_EQ(disk.player().PlaybackActive, 1);
 }
 
 TEST(PlaybackController, ASecondShowStartsNothing) {

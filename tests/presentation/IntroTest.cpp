@@ -68,7 +68,7 @@ TEST(Intro, WhatChangesOnTheTicksThatAct) {
         EXPECT_EQ(f.PanelIntro->visible(), r.introPanel);
         EXPECT_EQ(f.TimerIntro->enabled(), r.introTimer);
         EXPECT_EQ(f.TimerScrollText->enabled(), r.stripTimer);
-        EXPECT_EQ(disk.application->pointer().count(), r.pointerCount);
+        EXPECT_EQ(disk.application().pointer().count(), r.pointerCount);
         EXPECT_EQ(disk.display.pointerVisible, r.pointerCount >= 0);
     }
 }
@@ -81,7 +81,7 @@ TEST(Intro, EndsForGoodAndShowsThePointerOnce) {
     EXPECT_FALSE(f.TimerIntro->enabled());
     EXPECT_EQ(f.IntroTicks, 82);
     EXPECT_FALSE(f.PanelIntro->visible());
-    EXPECT_EQ(disk.application->pointer().count(), 0);
+    EXPECT_EQ(disk.application().pointer().count(), 0);
     EXPECT_EQ(std::count(disk.display.calls.begin(), disk.display.calls.end(), "pointerShown"), 1);
     EXPECT_TRUE(shownHighlights(f).empty()) << "no entry lit before the first hover";
 }
@@ -124,7 +124,7 @@ TEST(Intro, EscapeSkipsToTheBackdropInEveryPhase) {
         EXPECT_FALSE(f.TimerIntro->enabled());
         EXPECT_TRUE(f.TimerScrollText->enabled());
         EXPECT_EQ(f.Logo->visible(), c.logoShown);
-        EXPECT_EQ(disk.application->pointer().count(), 0);
+        EXPECT_EQ(disk.application().pointer().count(), 0);
         EXPECT_TRUE(disk.display.pointerVisible);
     }
 }
@@ -146,7 +146,7 @@ TEST(Intro, RepeatedEscapeOnTheBackdropRestartsTheWait) {
     EXPECT_FALSE(f.PanelMenu->visible());
     disk.advanceToUs(menuUs);
     EXPECT_TRUE(f.PanelMenu->visible());
-    EXPECT_EQ(disk.application->pointer().count(), 0);
+    EXPECT_EQ(disk.application().pointer().count(), 0);
 }
 
 TEST(Intro, EscapeAfterTheEndDoesNothing) {

@@ -73,7 +73,7 @@ TEST(Keyboard, EscapeInEveryScreenState) {
             EXPECT_EQ(f.CreditsOpening, 0);
             break;
         }
-        EXPECT_FALSE(disk.application->terminated());
+        EXPECT_FALSE(disk.application().terminated());
     }
 }
 
@@ -83,14 +83,14 @@ TEST(Keyboard, F10ClosesInEveryScreenState) {
         DiskFixture disk;
         s.reach(disk);
         const int closesBefore = disk.library.count("close");
-        const int pointerBefore = disk.application->pointer().count();
+        const int pointerBefore = disk.application().pointer().count();
         disk.keyUp(KeyF10);
         EXPECT_EQ(disk.library.count("close") - closesBefore, 1);
-        EXPECT_TRUE(disk.application->minimized());
+        EXPECT_TRUE(disk.application().minimized());
         EXPECT_TRUE(disk.display.minimised);
         EXPECT_EQ(disk.form().windowState(), WindowState::Minimized);
-        EXPECT_TRUE(disk.application->terminated());
-        EXPECT_EQ(disk.application->pointer().count(), pointerBefore) << "the pointer is left as it was";
+        EXPECT_TRUE(disk.application().terminated());
+        EXPECT_EQ(disk.application().pointer().count(), pointerBefore) << "the pointer is left as it was";
         EXPECT_TRUE(disk.boxes.shown.empty());
         disk.advanceMs(1'000);
         EXPECT_EQ(disk.library.count("close") - closesBefore, 1) << "the loop has ended";
@@ -113,9 +113,9 @@ TEST(Closing, EveryCloseRequestShutsTheLibraryDownOnce) {
         const int closesBefore = disk.library.count("close");
         c.request(disk);
         EXPECT_EQ(disk.library.count("close") - closesBefore, 1);
-        EXPECT_TRUE(disk.application->minimized());
+        EXPECT_TRUE(disk.application().minimized());
         EXPECT_EQ(disk.form().windowState(), WindowState::Minimized);
-        EXPECT_TRUE(disk.application->terminated());
+        EXPECT_TRUE(disk.application().terminated());
     }
 }
 
@@ -137,7 +137,7 @@ TEST(Closing, WhileASongPlaysAndAfterMute) {
         disk.keyUp(KeyF10);
         EXPECT_EQ(disk.library.count("close") - closesBefore, 1);
         EXPECT_FALSE(disk.library.playing);
-        EXPECT_TRUE(disk.application->terminated());
+        EXPECT_TRUE(disk.application().terminated());
     }
 }
 
@@ -153,8 +153,8 @@ TEST(Closing, AFailingShutdownIsReportedAndEndsWithoutMinimising) {
     EXPECT_EQ(disk.boxes.shown[0].caption, "Z.A.V - Korvath");
     EXPECT_EQ(disk.library.count("close") - closesBefore, 2) << "closed again after the report";
     EXPECT_TRUE(disk.ended);
-    EXPECT_FALSE(disk.application->minimized());
+    EXPECT_FALSE(disk.application().minimized());
     EXPECT_FALSE(disk.display.minimised);
-    EXPECT_FALSE(disk.application->terminated()) << "no quit request";
+    EXPECT_FALSE(disk.application().terminated()) << "no quit request";
     EXPECT_TRUE(disk.display.windowDestroyed) << "the display is given back";
 }

@@ -127,8 +127,8 @@ TEST(DayOfUse, EveryRuleHoldsAfterEveryEventAndMemoryStaysFlat) {
     disk.library.calls.clear();
     disk.keyUp(KeyF10);
     EXPECT_EQ(disk.library.calls, std::vector<std::string>{"close"});
-    EXPECT_TRUE(disk.application->minimized());
+    EXPECT_TRUE(disk.application().minimized());
     EXPECT_TRUE(disk.display.minimised);
     EXPECT_EQ(f.windowState(), WindowState::Minimized);
-    EXPECT_TRUE(disk.application->terminated());
+    EXPECT_TRUE(disk.application().terminated());
 }

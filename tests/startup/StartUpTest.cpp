@@ -18,7 +18,7 @@ TEST(StartUp, StateWhenFormCreateHasFinished) {
     EXPECT_EQ(f.MainStripShowing, 1);
     EXPECT_EQ(f.StripPasses, 0);
     EXPECT_EQ(f.IntroTicks, 0);
-    EXPECT_EQ(disk.player->PlaybackActive, 0);
+    EXPECT_EQ(disk.player().PlaybackActive, 0);
 
     EXPECT_EQ(f.width(), 640);
     EXPECT_EQ(f.height(), 480);
@@ -42,8 +42,8 @@ TEST(StartUp, StateWhenFormCreateHasFinished) {
     EXPECT_FALSE(f.TimerScreen->enabled());
     EXPECT_EQ(f.TimerScreen->interval(), 500);
 
-    EXPECT_EQ(disk.application->cursor(), 11);
-    EXPECT_EQ(disk.application->pointer().count(), -1);
+    EXPECT_EQ(disk.application().cursor(), 11);
+    EXPECT_EQ(disk.application().pointer().count(), -1);
     EXPECT_FALSE(disk.display.pointerVisible);
     EXPECT_FALSE(disk.display.windowShown) << "created, not yet shown";
     EXPECT_TRUE(disk.library.calls.empty());
@@ -108,7 +108,7 @@ protected:
         EXPECT_EQ(disk.boxes.shown[0].caption, "Z.A.V - Korvath");
         EXPECT_EQ(disk.boxes.shown[0].icon, MessageIcon::None);
         EXPECT_TRUE(disk.display.calls.empty()) << "no window, no mode, no cursor, no pointer change";
-        EXPECT_EQ(disk.application->pointer().count(), 0);
+        EXPECT_EQ(disk.application().pointer().count(), 0);
         EXPECT_TRUE(disk.library.calls.empty());
     }
 
@@ -118,60 +118,50 @@ protected:
 };
 
 TEST_F(Refusal, AllFilesPresentStartsNormally) {
-    DiskFixture disk;
-    disk.fileSystem = &real_;
+    DiskFixture disk(real_);
     EXPECT_TRUE(disk.create());
     EXPECT_TRUE(disk.boxes.shown.empty());
 }
 
 TEST_F(Refusal, LastFileMissing) {
     fs::remove("MUSICDAT/dfactory.zav");
-    DiskFixture disk;
-    disk.fileSystem = &real_;
+    DiskFixture disk(real_);
     expectRefusal(disk);
 }
 
 TEST_F(Refusal, DirectoryNamedLikeTheTheme) {
     fs::remove("MUSICDAT/theme.zav");
     fs::create_directory("MUSICDAT/theme.zav");
-    DiskFixture disk;
-    disk.fileSystem = &real_;
+    DiskFixture disk(real_);
     expectRefusal(disk);
 }
 
 TEST_F(Refusal, MusicBesideTheProgramButNotUnderTheWorkingDirectory) {
     fs::create_directories(root_ / "elsewhere");
     fs::current_path(root_ / "elsewhere");
-    DiskFixture disk;
-    disk.fileSystem = &real_;
+    DiskFixture disk(real_);
     expectRefusal(disk);
 }
 
 TEST_F(Refusal, SymbolicLinksAreFollowed) {
     fs::rename("MUSICDAT/toots.zav", root_ / "toots-real.zav");
     fs::create_symlink(root_ / "toots-real.zav", "MUSICDAT/toots.zav");
-    DiskFixture disk;
-    disk.fileSystem = &real_;
+    DiskFixture disk(real_);
     EXPECT_TRUE(disk.create());
     fs::remove(root_ / "toots-real.zav");  // now dangling
-    DiskFixture dangling;
-    dangling.fileSystem = &real_;
+    DiskFixture dangling(real_);
     expectRefusal(dangling);
 }
 
 TEST(StartUpOrder, StopsAtTheFirstMissingFile) {
-    DiskFixture disk;
-    disk.files.files.erase("MUSICDAT/intots.zav");
-    struct CountingFiles : FileSystem {
-        const FileSystem& inner;
+    struct RecordingFiles : FileSystem {
         mutable std::vector<std::string> asked;
-        explicit CountingFiles(const FileSystem& f) : inner(f) {}
         bool isRegularFile(const std::string& p) const override {
             asked.push_back(p);
-            return inner.isRegularFile(p);
+            return p != "MUSICDAT/intots.zav";
         }
-    } counting(disk.files);
-    disk.fileSystem = &counting;
+    } recording;
+    DiskFixture disk(recording);
     EXPECT_FALSE(disk.create());
-    EXPECT_EQ(counting.asked, (std::vector<std::string>{"MUSICDAT/clouds.zav", "MUSICDAT/intots.zav"}));
+    EXPECT_EQ(recording.asked, (std::vector<std::string>{"MUSICDAT/clouds.zav", "MUSICDAT/intots.zav"}));
 }

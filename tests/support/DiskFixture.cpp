@@ -4,18 +4,15 @@
 
 namespace zav {
 
-DiskFixture::DiskFixture() {
-    display.frameUs = FramePeriodUs;
+DiskFixture::DiskFixture(const FileSystem* fileSystem)
+    : disk_(Platform{display, clock, events, boxes, fileSystem ? *fileSystem : files, audio}, library) {
     for (std::string_view path : ModuleFiles) files.files.insert(std::string(path));
-    application = std::make_unique<TApplication>(ApplicationPlatform{display, clock, events, boxes});
-    application->Title = "Z.A.V - Korvath";
-    player = std::make_unique<PlaybackController>(library, *application);
+    events.watch(disk_.application());
 }
 
 bool DiskFixture::create() {
     try {
-        screen = std::make_unique<TFormZAV>(*application, *fileSystem, *player);
-        application->setMainForm(*screen);
+        disk_.createScreen();
         return true;
     } catch (const ProgramEnd&) {
         ended = true;
@@ -24,10 +21,10 @@ bool DiskFixture::create() {
 }
 
 void DiskFixture::start() {
-    if (!screen && !create()) return;
+    if (!hasScreen() && !create()) return;
     try {
-        screen->show();
-        application->runFor(0);
+        form().show();
+        application().runFor(0);
     } catch (const ProgramEnd&) {
         end();
     }
@@ -41,7 +38,7 @@ void DiskFixture::startInMenu() {
 
 void DiskFixture::advanceUs(int64_t us) {
     try {
-        application->runFor(us);
+        application().runFor(us);
     } catch (const ProgramEnd&) {
         end();
     }
@@ -50,7 +47,7 @@ void DiskFixture::advanceUs(int64_t us) {
 // As the entry does after a failure: the screen is destroyed, which gives the display back.
 void DiskFixture::end() {
     ended = true;
-    screen.reset();
+    disk_.destroyScreen();
 }
 
 void DiskFixture::advanceMs(int64_t ms) { advanceUs(ms * 1000); }
@@ -72,7 +69,7 @@ void DiskFixture::keyUp(int key) { send({InputKind::KeyUp, 0, 0, key}); }
 std::optional<std::string> DiskFixture::litEntry() const {
     std::optional<std::string> lit;
     for (std::string_view name : MenuHighlights)
-        if (screen->findControl(name)->visible()) lit = std::string(name);
+        if (disk_.screen()->findControl(name)->visible()) lit = std::string(name);
     return lit;
 }
 

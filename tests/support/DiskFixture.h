@@ -1,40 +1,43 @@
 #pragma once
-#include <memory>
 #include <optional>
+#include <string>
 
-#include "RecordingMessageBoxes.h"
+#include "MessageBoxLog.h"
 #include "RecordingModuleLibrary.h"
 #include "RectPrinter.h"
+#include "SimulatedUser.h"
+#include "app/Entry.h"
 #include "music/Catalogue.h"
-#include "music/PlaybackController.h"
+#include "platform/fakes/FakeAudioDevice.h"
 #include "platform/fakes/FakeDisplay.h"
 #include "platform/fakes/FakeFileSystem.h"
 #include "platform/fakes/ManualClock.h"
-#include "platform/fakes/QueuedEventSource.h"
-#include "screen/Application.h"
-#include "app/FormZAV.h"
 
 namespace zav {
 
-// The whole disk on fakes, in virtual time: no display, no sound device, no wall clock.
-// The short timer period is 10 ms here, so times are easy to read.
+// The whole disk on fakes, in virtual time: no display, no sound device, no wall clock. It is
+// put together by the program's own wiring. The short timer period is 10 ms here, so times are
+// easy to read.
 class DiskFixture {
 public:
     static constexpr int64_t FramePeriodUs = 10'000;
 
     ManualClock clock;
-    QueuedEventSource events{clock};
-    FakeDisplay display;
-    RecordingMessageBoxes boxes;
-    FakeFileSystem files;
-    const FileSystem* fileSystem = &files;  // what the screen tests module files against
+    MessageBoxLog boxes;
+    SimulatedUser events{clock, boxes};
+    FakeDisplay display{FramePeriodUs};
+    FakeFileSystem files;  // every module file, unless a test takes some away
+    FakeAudioDevice audio;
     RecordingModuleLibrary library;
-    std::unique_ptr<TApplication> application;
-    std::unique_ptr<PlaybackController> player;
-    std::unique_ptr<TFormZAV> screen;
     bool ended = false;  // the program ended through a failure
 
-    DiskFixture();
+    DiskFixture() : DiskFixture(nullptr) {}
+    // The screen tests module files against `fileSystem` instead; it outlives the fixture.
+    explicit DiskFixture(const FileSystem& fileSystem) : DiskFixture(&fileSystem) {}
+
+    TApplication& application() { return disk_.application(); }
+    PlaybackController& player() { return disk_.player(); }
+
     // Creates the screen (FormCreate runs); false when start-up ended the program.
     bool create();
     // Creates and shows the screen, as the entry does before its loop.
@@ -55,10 +58,16 @@ public:
     void click(int x, int y);
     void keyUp(int key);
 
-    TFormZAV& form() { return *screen; }
+    bool hasScreen() const { return disk_.screen() != nullptr; }
+    TFormZAV& form() { return *disk_.screen(); }
     void end();
     // The one highlight shown, or nothing.
     std::optional<std::string> litEntry() const;
+
+private:
+    explicit DiskFixture(const FileSystem* fileSystem);
+
+    Disk disk_;
 };
 
 }  // namespace zav

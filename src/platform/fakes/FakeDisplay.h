@@ -9,12 +9,14 @@ namespace zav {
 // A display with no screen: records what was asked of it, offers a chosen list of modes.
 class FakeDisplay final : public Display {
 public:
+    explicit FakeDisplay(int64_t framePeriodUs = 16667) : frameUs(framePeriodUs) {}
+
     // Modes enterFullScreen accepts; listModes() lists them too unless `listed` is set.
     std::vector<DisplayMode> acceptedModes{{640, 480, 16}};
     std::vector<DisplayMode> listed;
     bool listedSet = false;
     Size desktop{1920, 1080};
-    int64_t frameUs = 16667;
+    int64_t frameUs;
 
     // What happened, in order.
     std::vector<std::string> calls;

@@ -1,4 +1,9 @@
 #pragma once
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "platform/Platform.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlClock.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlEventSource.h"
@@ -20,12 +25,15 @@ public:
 // desktop's mode given back, before SDL shuts down: on a normal end as on an exception.
 class SdlPlatform {
 public:
-    SdlPlatform() = default;
+    // `name` is what sound servers show for the program's sound.
+    explicit SdlPlatform(std::string name = {}) : audio_(std::move(name)) {}
 
     SdlDisplay& display() { return display_; }
     SdlEventSource& events() { return events_; }
     SdlClock& clock() { return clock_; }
     SdlNativeDialogs& dialogs() { return dialogs_; }
+    // Every part, valid while this object lives.
+    Platform parts() { return {display_, clock_, events_, dialogs_, files_, audio_}; }
 
 private:
     SdlVideoSession session_;
@@ -33,6 +41,8 @@ private:
     SdlDisplay display_;
     SdlEventSource events_{clock_, display_};
     SdlNativeDialogs dialogs_;
+    RealFileSystem files_;
+    SdlAudioDevice audio_;
 };
 
 }  // namespace zav
