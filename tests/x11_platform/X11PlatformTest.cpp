@@ -6,7 +6,7 @@
 
 #include "XvfbServer.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "platform/sdl/X11InputWait.h"
+#include "platform/sdl/x11/X11InputWait.h"
 // Last: Xlib's macros (None, Expose...) would replace names in the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

@@ -8,7 +8,7 @@
 #include "platform/sdl/ScreenScaling.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlPresenter.h"
-#include "platform/sdl/X11Window.h"
+#include "platform/sdl/x11/X11Window.h"
 
 namespace zav {
 

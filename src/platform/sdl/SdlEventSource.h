@@ -6,7 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/EventSource.h"
 #include "platform/sdl/SdlDisplay.h"
-#include "platform/sdl/X11InputWait.h"
+#include "platform/sdl/x11/X11InputWait.h"
 
 namespace zav {
 

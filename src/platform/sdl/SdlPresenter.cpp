@@ -6,8 +6,8 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlSurfacePresenter.h"
 #include "platform/sdl/SdlTexturePresenter.h"
-#include "platform/sdl/X11ShmPresenter.h"
-#include "platform/sdl/X11Window.h"
+#include "platform/sdl/x11/X11ShmPresenter.h"
+#include "platform/sdl/x11/X11Window.h"
 
 namespace zav {
 

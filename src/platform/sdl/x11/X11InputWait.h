@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/sdl/X11Window.h"
+#include "platform/sdl/x11/X11Window.h"
 
 namespace zav {
 

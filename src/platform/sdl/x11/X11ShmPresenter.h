@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "platform/sdl/FramebufferPresenter.h"
-#include "platform/sdl/X11Window.h"
+#include "platform/sdl/x11/X11Window.h"
 
 struct xcb_connection_t;
 
@@ -23,7 +23,7 @@ public:
     // Nothing when the server cannot share memory with this process (a remote display) or the
     // window's pixels are of a kind the screen cannot be packed into. `x11.display` must outlive
     // the presenter; the window is addressed by its id and may go first.
-    static std::unique_ptr<X11ShmPresenter> create(const X11Window& x11);
+    static std::unique_ptr<SdlPresenter> create(const X11Window& x11);
     ~X11ShmPresenter() override;
     X11ShmPresenter(const X11ShmPresenter&) = delete;
     X11ShmPresenter& operator=(const X11ShmPresenter&) = delete;

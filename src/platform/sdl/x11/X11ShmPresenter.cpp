@@ -1,4 +1,4 @@
-#include "platform/sdl/X11ShmPresenter.h"
+#include "platform/sdl/x11/X11ShmPresenter.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -103,7 +103,7 @@ X11ShmPresenter::Layout X11ShmPresenter::layoutOf(Display* display, Window windo
     return layout;
 }
 
-std::unique_ptr<X11ShmPresenter> X11ShmPresenter::create(const X11Window& x11) {
+std::unique_ptr<SdlPresenter> X11ShmPresenter::create(const X11Window& x11) {
     const Layout layout = layoutOf(x11.display, x11.window);
     if (layout.format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
     Connection connection(xcb_connect(DisplayString(x11.display), nullptr));

@@ -1,4 +1,4 @@
-#include "platform/sdl/X11InputWait.h"
+#include "platform/sdl/x11/X11InputWait.h"
 
 #include <X11/Xlib.h>
 #include <poll.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl/X11Window.h"
+#include "platform/sdl/x11/X11Window.h"
 
 #include <SDL_syswm.h>
 
