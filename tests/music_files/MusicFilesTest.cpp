@@ -206,6 +206,8 @@ TEST(MusicFiles, HeldVoicesRingOnWhileTheirNoteStays) {
                                               << ", row " << position;
             }
             sounding[ch] = struck;
+          } else if (cell.note >= 1 && cell.note <= 96 && sounding[ch].first) {
+            sounding[ch].first = cell.note;  // slid to a new pitch
           } else if (cell.note == kKeyOff || (cell.effect == kExtended && cell.param >> 4 == kNoteCut)) {
             sounding[ch] = {0, 0};
           }

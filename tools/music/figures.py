@@ -47,6 +47,8 @@ def pattern_figures(mod):
                     restarts += 1
                 sounding[c] = (note, insno)
                 notes[c] += 1
+            elif 1 <= note <= 96 and sounding[c]:
+                sounding[c] = (note, sounding[c][1])   # slid to a new pitch
             elif note == 97 or (fx == 0xE and par >> 4 == 0xC):
                 sounding[c] = None
             if 0x10 <= vol <= 0x50:

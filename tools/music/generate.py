@@ -51,7 +51,7 @@ def build(name, global_volume):
 def calibrated(volume, m):
     """Global volume that brings the piece to the target loudness within the peak limit."""
     gain_db = min(TARGET_RMS_DB - m["rms_db"], PEAK_LIMIT_DB - m["peak_db"])
-    return max(1, min(64, int(volume * 10 ** (gain_db / 20))))
+    return max(1, min(96, int(volume * 10 ** (gain_db / 20))))
 
 
 def main(args):

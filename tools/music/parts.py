@@ -43,8 +43,11 @@ def drums(score, section, voices, fill=None, fill_bars=1, crash=None):
 
 
 def _hit(score, ch, row, ins, pitch, sym):
+    """ins: an instrument, or (loud, soft) layers; ghost notes, flams and rolls take the soft one."""
     if sym == ".":
         return
+    if isinstance(ins, tuple):
+        ins = ins[1] if sym in "gofr" else ins[0]
     if sym == "r":
         score.note(ch, row, pitch, ins, 40, (EXTENDED, RETRIG | 2))
         return
@@ -110,13 +113,15 @@ def walking_bass(score, section, ch, ins, octave=36, vol=50, rng=None):
             score.note(ch, section.start + bar * STEPS_PER_BAR + beat * 4, midi, ins, vol - (0 if beat % 2 == 0 else 8))
 
 
-def pad(score, section, chs, ins, center=62, vol=40, suspend=True):
+def pad(score, section, chs, ins, center=62, vol=40, suspend=True, swell=False, fade=False):
     """Sustained chord, one channel per voice, spread across the stereo field.
 
     A voice strikes only when its own note changes, so a chord that holds over
     the bar line keeps sounding; before the section's last chord a fourth
-    suspends the third and resolves into it."""
+    suspends the third and resolves into it. swell: the first chord grows from
+    soft over its first bar; fade: the chord dies away over the last bar."""
     total = section.bars * STEPS_PER_BAR
+    score.steady.update(chs)
     for k, ch in enumerate(chs):
         score.pans.setdefault(ch, int(128 + (2 * k - len(chs) + 1) * 48 / max(1, len(chs) - 1)))
     events = [(step, section.chord_at(step)) for step in range(0, total, STEPS_PER_BAR // 2)]
@@ -131,9 +136,16 @@ def pad(score, section, chs, ins, center=62, vol=40, suspend=True):
         notes = voicing(chord, center, len(chs), held)
         for ch, midi, old in zip(chs, notes, held or [None] * len(chs)):
             if midi != old and not (step == 0 and score.resume(ch, section.start, midi, ins)):
-                score.note(ch, section.start + step, midi, ins, vol)
+                score.note(ch, section.start + step, midi, ins, vol * 0.3 if swell and step == 0 else vol)
         held = notes
     for ch in chs:
+        if swell:
+            rows = max(1, round(vol * 0.7 / 5))   # a slide row adds 5 at six ticks a row
+            for k in range(rows):
+                score.slide(ch, section.start + 1 + k * STEPS_PER_BAR // rows, +1)
+        if fade:
+            for r in range(total - STEPS_PER_BAR, total - 1, 2):
+                score.slide(ch, section.start + r, -1, 1)
         score.off(ch, section.start + total - 1)
 
 

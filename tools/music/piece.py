@@ -4,6 +4,8 @@ The tempo is fitted to the playing time the disk announces for the song: the
 arrangement is fixed in bars, so the tempo (and at most a few bars of the
 section marked flexible) is chosen to make the whole run last that long.
 """
+import copy
+
 from parts import GLOBAL_VOL
 from score import SPEED, STEPS_PER_BAR, Score
 from theory import Key
@@ -11,14 +13,26 @@ from xm import write_xm
 
 
 class Section:
-    def __init__(self, name, bars, progression, key, flexible=False, **flags):
+    def __init__(self, name, bars, progression, key, flexible=False, level=1.0, **flags):
+        """level: how loud the section plays (scales every velocity in it)."""
         self.name = name
         self.bars = bars
         self.progression = [[key.chord(s) for s in bar.split()] for bar in progression]
         self.key = key
         self.flexible = flexible
+        self.level = level
         self.flags = flags
         self.start = 0
+
+    def span(self, first, bars=None):
+        """The bars from first on (bars of them) as a section of its own, for a part
+        that enters or leaves inside the section."""
+        part = copy.copy(self)
+        part.bars = self.bars - first if bars is None else min(bars, self.bars - first)
+        part.start = self.start + first * STEPS_PER_BAR
+        turn = first % len(self.progression)
+        part.progression = self.progression[turn:] + self.progression[:turn]
+        return part
 
     def chord_at(self, step):
         bar = self.progression[(step // STEPS_PER_BAR) % len(self.progression)]
@@ -26,6 +40,11 @@ class Section:
 
     def has(self, flag):
         return self.flags.get(flag, False)
+
+
+# A four-bar phrase leans towards its third bar and settles at its end.
+PHRASE = (0.93, 0.97, 1.0, 0.95)
+SET_SPEED = 0xF
 
 
 def seconds(bars, bpm):
@@ -63,13 +82,15 @@ class Piece:
         self.restart_section = 0
         self.bpm = tempo
         self.pans = {}
+        self.swing = None
 
     def pan(self, places):
         """Channel -> place in the stereo field (0 left, 128 centre, 255 right)."""
         self.pans.update(places)
 
-    def section(self, name, bars, progression, **kw):
-        s = Section(name, bars, progression, self.key, **kw)
+    def section(self, name, bars, progression, key=None, **kw):
+        """key: (tonic, mode) where the section modulates."""
+        s = Section(name, bars, progression, Key(*key) if key else self.key, **kw)
         self.sections.append(s)
         return s
 
@@ -88,18 +109,35 @@ class Piece:
             s.start = start * STEPS_PER_BAR
             start += s.bars
         self.score = Score(self.channels, start, self.pans)
+        for sec in self.sections:
+            for step in range(sec.bars * STEPS_PER_BAR):
+                self.score.gain[sec.start + step] = sec.level * PHRASE[step // STEPS_PER_BAR % len(PHRASE)]
         return self.bpm
+
+    def groove(self, speeds):
+        """Swing the whole band: rows take these tick counts in turn, e.g. (7, 5) for
+        swung sixteenths or (7, 7, 5, 5) for swung eighths (the bar keeps its length)."""
+        assert sum(speeds) == SPEED * len(speeds)
+        self.swing = speeds
 
     def add(self, instrument):
         self.instruments.append(instrument)
         return len(self.instruments)
 
     def write(self, path, global_volume):
+        """global_volume above 64 (the format's most) raises the samples' own volumes instead."""
+        for ins in self.instruments:
+            for sample in ins.samples:
+                sample.volume = min(64, round(sample.volume * max(1.0, global_volume / 64)))
+        global_volume = min(64, global_volume)
         # The global volume is set once on the first row; the loop never returns there.
         control = self.channels
         self.score.effect(control, 0, GLOBAL_VOL, global_volume)
+        if self.swing:
+            for row in range(len(self.score.rows)):
+                self.score.effect(control + 1, row, SET_SPEED, self.swing[row % len(self.swing)])
         patterns, order, starts = self.score.patterns([s.bars for s in self.sections])
-        return write_xm(path, self.title, self.channels + 1, SPEED, self.bpm, patterns, order,
+        return write_xm(path, self.title, self.channels + 2, SPEED, self.bpm, patterns, order,
                         starts[self.restart_section], self.instruments)
 
     def duration(self):

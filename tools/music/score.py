@@ -19,6 +19,8 @@ class Score:
         self.channels = channels
         self.rows = [dict() for _ in range(bars * STEPS_PER_BAR)]
         self.pans = dict(pans or {})
+        self.gain = [1.0] * len(self.rows)
+        self.steady = set()   # channels whose velocities stay as written (held chords)
 
     def _cell(self, ch, row):
         cell = self.rows[row].get(ch)
@@ -45,16 +47,25 @@ class Score:
         cell.volume = 0x10 + max(0, min(64, int(vol))) if vol is not None else 0
         cell.effect, cell.param = TONE_PORTA, speed
 
-    def resume(self, ch, row, midi, ins):
-        """True if midi on ins ends just before row with a key-off: the off is taken
-        back so the note rings on into row instead of being struck again."""
-        if row == 0 or self.rows[row - 1].get(ch) is None or self.rows[row - 1][ch].note != KEY_OFF:
+    def slide(self, ch, row, direction, rate=1):
+        """Volume slide in the volume column (up if direction > 0) where it is free."""
+        if row < len(self.rows):
+            cell = self._cell(ch, row)
+            if not cell.volume and not cell.note:
+                cell.volume = (0x70 if direction > 0 else 0x60) + rate
+
+    def resume(self, ch, row, midi, ins, off_row=None):
+        """True if midi on ins ends with a key-off just before row (or at off_row):
+        the off is taken back so the note rings on instead of being struck again."""
+        off_row = row - 1 if off_row is None else off_row
+        cell = self.rows[off_row].get(ch) if 0 <= off_row < len(self.rows) else None
+        if cell is None or cell.note != KEY_OFF:
             return False
-        for back in range(row - 2, -1, -1):
+        for back in range(off_row - 1, -1, -1):
             cell = self.rows[back].get(ch)
             if cell is not None and cell.note:
                 if cell.note == xm_note(midi) and cell.instrument in (ins, 0):
-                    self.rows[row - 1][ch].note = 0
+                    self.rows[off_row][ch].note = 0
                     return True
                 return False
         return False
@@ -79,10 +90,16 @@ class Score:
         return cell is not None and cell.note != 0
 
     def place(self):
-        """Put every struck note at its channel's place in the stereo field (a
-        struck instrument returns to its sample's own panning otherwise)."""
-        for row in self.rows:
+        """Scale every velocity by the section's level and the phrase, vary it a
+        little as a player would, and put every struck note at its channel's place
+        in the stereo field (a struck instrument returns to its sample's panning)."""
+        for r, row in enumerate(self.rows):
             for ch, cell in row.items():
+                if 1 <= cell.note <= 96 and 0x10 <= cell.volume <= 0x50:
+                    vol = (cell.volume - 0x10) * self.gain[r]
+                    if ch not in self.steady:
+                        vol += (r * 7919 + ch * 104729) % 5 - 2
+                    cell.volume = 0x10 + max(1, min(64, round(vol)))
                 if ch in self.pans and 1 <= cell.note <= 96 and cell.instrument and not cell.effect \
                         and not cell.param:
                     cell.effect, cell.param = PANNING, self.pans[ch]

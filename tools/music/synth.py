@@ -237,8 +237,10 @@ def _lowpass(data, amount):
 
 
 def snare(tone=190.0, length=0.28, noise_decay=0.09, tone_mix=0.55, seed=2, bright=0.6):
+    """A drum tone under rattling wires: broad noise with their crack at 2-6 kHz."""
     n = _seconds(length)
-    noise = _lowpass(_highpass(_noise(n, seed), 0.85), bright)
+    wires = _shaped_noise(n, seed + 7, 1800, 6500, peak=3800)
+    noise = [0.6 * a + 0.7 * b for a, b in zip(_lowpass(_highpass(_noise(n, seed), 0.85), bright), wires)]
     out = []
     for i in range(n):
         t = i / RATE
@@ -263,27 +265,41 @@ def clap(length=0.3, seed=3):
     return normalise(out)
 
 
+def _shaped_noise(n, seed, low, high, peak=None, q=1.5):
+    """Noise with a soft band from low to high Hz (and an optional broad peak): no fixed tones."""
+    import numpy as np
+    spec = np.fft.rfft(np.random.default_rng(seed).uniform(-1, 1, n))
+    f = np.fft.rfftfreq(n, 1 / RATE) + 1e-3
+    shape = 1 / (1 + (low / f) ** 4) / (1 + (f / high) ** 2)
+    if peak:
+        shape *= 1 + 2.0 / (1 + ((f - peak) / (peak / q)) ** 2)
+    out = np.fft.irfft(spec * shape, n)
+    return out / (np.abs(out).max() + 1e-12)
+
+
 def hat(length=0.08, decay=0.025, seed=4, metal=0.4):
+    """A closed or open hi-hat: bands of noise, the upper one dying first; metal
+    lifts a broad sizzle band (noise, so it sits in no key)."""
+    import numpy as np
     n = _seconds(length)
-    noise = _highpass(_highpass(_noise(n, seed), 0.7), 0.7)
-    out = []
-    for i in range(n):
-        t = i / RATE
-        m = sum(math.sin(TAU * f * t) for f in (3140, 4570, 6230, 7910)) / 4 if metal else 0
-        out.append((noise[i] + metal * m) * math.exp(-t / decay))
-    return normalise(out)
+    t = np.arange(n) / RATE
+    body = _shaped_noise(n, seed, 5000, 11000, peak=7500 if metal else None)
+    air = _shaped_noise(n, seed + 1, 2800, 7000)
+    out = body * np.exp(-t / decay) + 0.6 * air * np.exp(-t / (decay * 0.6))
+    out *= np.minimum(1.0, t / 0.0004)
+    return normalise(out.tolist())
 
 
 def cymbal(length=1.4, decay=0.45, seed=5):
+    """Crash or ride: a bright noise splash that darkens as it rings."""
+    import numpy as np
     n = _seconds(length)
-    noise = _highpass(_noise(n, seed), 0.6)
-    out = []
-    for i in range(n):
-        t = i / RATE
-        m = sum(math.sin(TAU * f * t + f) for f in (2350, 3710, 5290, 6870)) / 4
-        env = math.exp(-t / decay) * min(1.0, t / 0.002)
-        out.append((noise[i] * 0.8 + 0.3 * m) * env)
-    return normalise(out, 0.8)
+    t = np.arange(n) / RATE
+    bright = _shaped_noise(n, seed, 4500, 12000, peak=8000)
+    dark = _shaped_noise(n, seed + 1, 2500, 6500, peak=4200, q=1.0)
+    out = bright * np.exp(-t / (decay * 0.5)) + 0.6 * dark * np.exp(-t / decay)
+    out *= np.minimum(1.0, t / 0.002)
+    return normalise(out.tolist(), 0.8)
 
 
 def tom(f_start=220.0, f_end=110.0, length=0.35):
@@ -373,3 +389,89 @@ def instrument(name, sample, env=None, vibrato=(0, 0, 0, 0)):
     env = env or {}
     return Instrument(name, sample, env.get("envelope"), env.get("sustain"),
                       env.get("fadeout", 0), vibrato)
+
+
+# --- evolving tones: sampled with their attack and slow movement inside the loop ---
+
+def _wave_amps(kind, n, width):
+    """Harmonic amplitudes and phase offsets (arrays over time where width moves)."""
+    import numpy as np
+    if kind == "pulse":
+        return (2.0 / (math.pi * n)) * np.sin(math.pi * n * width), math.pi / 2 - math.pi * n * width
+    return band_limited(kind, n), 0.0
+
+
+def evolving(kind="saw", period=128, loop_cycles=256, attack_cycles=0, voices=1, spread=1, harmonics=40,
+             bright=(0.6, 0.3), bright_time=0.3, wobble=0.0, wobble_cycles=1, width=(0.5, 0.0), width_cycles=1,
+             amps=None, decays=None, floor=1.0, noise=0.0, noise_band=(1500, 6000), noise_time=0.03,
+             partials=None, presence=2.4, seed=1):
+    """One tone whose sound moves: an attack of attack_cycles periods, then a loop of loop_cycles.
+
+    Every partial runs a whole number of cycles over the loop, and every slow movement
+    (filter wobble, pulse width) a whole number of its own cycles, so the loop is seamless.
+    bright: filter brightness at the start and in the loop, reached over bright_time s;
+    width: pulse width and how far it swings in the loop; voices: detuned copies a whole
+    cycle apart over the loop (a slow chorus); amps/decays: a struck tone's partials and
+    their decay rates per second, resting at floor of their level in the loop;
+    partials: extra inharmonic partials as (ratio rounded to the loop, level, decay /s);
+    noise: a band of noise (breath, bow, hammer) that dies away in the attack;
+    presence: gain of the partials that fall between 1.2 and 4 kHz at C-4 (where a
+    tone sits against the band: the ear's most sensitive range).
+    Returns (data, loop start)."""
+    import numpy as np
+    rng = np.random.default_rng(seed)
+    sr = C4 * period
+    n_loop, n_att = period * loop_cycles, period * attack_cycles
+    i = np.arange(n_att + n_loop, dtype=np.float64)
+    t = np.minimum(i, n_att) / sr
+    loop_pos = np.maximum(i - n_att, 0) / n_loop if n_att else i / n_loop
+    b_start, b_loop = bright
+    settle = np.exp(-t / max(bright_time, 1e-3)) if n_att else np.zeros_like(t)
+    if n_att:
+        settle = np.where(i < n_att, (settle - settle[n_att - 1]) / (1 - settle[n_att - 1]), 0.0)
+    b = b_loop + (b_start - b_loop) * settle
+    b = b * (1 + wobble * np.sin(TAU * wobble_cycles * loop_pos))
+    w = width[0] + width[1] * np.sin(TAU * width_cycles * loop_pos + 1.3)
+    offsets = [0] + [s * spread * ((j + 2) // 2) for j, s in zip(range(voices - 1), [1, -1] * voices)]
+    out = np.zeros_like(i)
+    for k, off in enumerate(offsets):
+        cycles = loop_cycles + off
+        for h in range(1, harmonics + 1):
+            f = h * cycles / n_loop
+            if f >= 0.45:
+                break
+            if amps is not None:
+                if h > len(amps) or not amps[h - 1]:
+                    continue
+                a, ph = amps[h - 1], 0.0
+                d = decays[h - 1]
+                a = a * (floor + (1 - floor) * np.exp(-d * t)) if d else a
+            else:
+                a, ph = _wave_amps(kind, h, w)
+            gain = 1.0 / (1.0 + (h / (1 + 30 * b)) ** 2)
+            gain = gain * (1 + (presence - 1) * math.exp(-(math.log2(h * C4 / 2200) / 0.9) ** 2))
+            phase = TAU * f * (i - n_att) + ph + rng.uniform(0, TAU) * (k > 0)
+            out += a * gain * np.sin(phase) * (1.0 if k == 0 else 0.8)
+    for ratio, level, decay in partials or []:
+        cyc = round(ratio * loop_cycles)
+        out += level * np.exp(-decay * t) * np.sin(TAU * cyc / n_loop * (i - n_att))
+    if noise and n_att:
+        spec = np.fft.rfft(rng.uniform(-1, 1, len(i)))
+        freqs = np.fft.rfftfreq(len(i), 1 / sr)
+        spec[(freqs < noise_band[0]) | (freqs > noise_band[1])] = 0
+        burst = np.fft.irfft(spec, len(i))
+        burst /= np.abs(burst).max() + 1e-12
+        env = np.exp(-t / noise_time) * np.minimum(1.0, i / (0.002 * sr)) * (i < n_att)
+        env *= np.clip((n_att - i) / (0.05 * n_att), 0, 1)
+        out += noise * np.abs(out).max() * burst * env
+    out *= 0.95 / (np.abs(out).max() + 1e-12)
+    return out.tolist(), n_att
+
+
+def chip_pwm(period=64, loop_cycles=64, width=(0.5, 0.35), width_cycles=1):
+    """A hard-edged pulse whose width sweeps over the loop: the chip sound that moves."""
+    out = []
+    for c in range(loop_cycles):
+        w = width[0] + width[1] * math.sin(TAU * width_cycles * c / loop_cycles)
+        out += [0.9 * (1 - w) if (i / period) < w else -0.9 * w for i in range(period)]   # no DC in any cycle
+    return out

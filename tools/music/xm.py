@@ -41,10 +41,15 @@ class Sample:
 
 class Instrument:
     def __init__(self, name, sample, envelope=None, sustain=None, fadeout=0,
-                 vibrato=(0, 0, 0, 0)):
-        """envelope: list of (tick, level 0..64); sustain: index of the held point."""
+                 vibrato=(0, 0, 0, 0), zones=None):
+        """envelope: list of (tick, level 0..64); sustain: index of the held point.
+        zones: further samples as (first tracker note 1..96, sample) for the keys above."""
         self.name = name
-        self.sample = sample
+        self.samples = [sample] + [z[1] for z in zones or []]
+        self.keymap = [0] * 96
+        for k, (first, _) in enumerate(zones or []):
+            for note in range(first - 1, 96):
+                self.keymap[note] = k + 1
         self.envelope = envelope or []
         self.sustain = sustain
         self.fadeout = fadeout
@@ -98,13 +103,12 @@ def _pattern_chunk(rows, channels):
 
 
 def _instrument_chunk(ins):
-    s = ins.sample
     head = bytearray()
     head += _text(ins.name, 22)
     head += bytes([0])
-    head += struct.pack("<H", 1)
+    head += struct.pack("<H", len(ins.samples))
     head += struct.pack("<I", 40)
-    head += bytes(96)
+    head += bytes(ins.keymap)
     env = ins.envelope[:12]
     vol_points = bytearray()
     for x, y in env:
@@ -123,7 +127,15 @@ def _instrument_chunk(ins):
     size = 263
     head = struct.pack("<I", size) + bytes(head)
     head = head.ljust(size, b"\0")
+    heads, datas = b"", b""
+    for s in ins.samples:
+        sample_head, data = _sample_chunk(ins.name, s)
+        heads += sample_head
+        datas += data
+    return head + heads + datas
 
+
+def _sample_chunk(name, s):
     width = 2 if s.bits == 16 else 1
     data = _delta(s.data, s.bits)
     loop_type = 0
@@ -134,8 +146,8 @@ def _instrument_chunk(ins):
     sample_type = loop_type | (0x10 if s.bits == 16 else 0)
     sample_head = struct.pack("<IIIBbBBbB", len(s.data) * width, loop_start * width,
                               loop_len * width, s.volume, s.finetune, sample_type,
-                              s.panning, s.relative_note, 0) + _text(ins.name, 22)
-    return head + sample_head + data
+                              s.panning, s.relative_note, 0) + _text(name, 22)
+    return sample_head, data
 
 
 def write_xm(path, name, channels, speed, bpm, patterns, order, restart, instruments):

@@ -1,25 +1,25 @@
 """Clouds: ambient. Slow lydian pads, a sustained sub, glass bells drifting in
 echo and a breathy tune that returns an octave higher."""
 import synth
-from kit import drum, osc, pad, pluck
-from melody import Theme, realise
+from kit import drum, osc, pad, pluck, voice
+from melody import Feel, Theme, realise
 from parts import arpeggio, bass, drums, pad as pad_part
 from piece import Piece
 
 FILE = "clouds.zav"
-PAD1, PAD2, PAD3, SUB, BELL, BELL_ECHO, LEAD, LEAD_ECHO, SHAKER = range(9)
+PAD1, PAD2, PAD3, PAD4, SUB, BELL, BELL_ECHO, LEAD, LEAD_ECHO, SHAKER, ANSWER = range(11)
 
 
 def compose():
-    p = Piece("Clouds", FILE, "D", "major", 70, "3:12", channels=9)
-    p.pan({SUB: 128, BELL: 72, BELL_ECHO: 200, LEAD: 112, LEAD_ECHO: 176, SHAKER: 168})
+    p = Piece("Clouds", FILE, "D", "major", 70, "3:12", channels=11)
+    p.pan({SUB: 128, BELL: 72, BELL_ECHO: 200, LEAD: 112, LEAD_ECHO: 176, SHAKER: 168, ANSWER: 60})
     float_ = ["Imaj7", "II", "Imaj7", "II"]
     drift = ["Imaj7", "II", "vi7", "IVmaj7"]
-    p.section("intro", 8, float_)
-    p.section("theme", 16, drift)
+    p.section("intro", 8, float_, level=0.75)
+    p.section("theme", 16, drift, level=0.88)
     p.section("rise", 8, ["IVmaj7", "V", "iii7", "vi7"])
-    p.section("bridge", 8, ["vi7", "IVmaj7", "II", "IVmaj7"])
-    p.section("theme2", 16, drift, flexible=True)
+    p.section("bridge", 8, ["vi7", "IVmaj7", "II", "IVmaj7"], level=0.78)
+    p.section("theme2", 16, drift, flexible=True, level=0.95)
     p.loop_from(1)
     bpm = p.fit()
 
@@ -30,20 +30,25 @@ def compose():
                     release=2.0, volume=50))
     bell = p.add(pluck("glass bell", bpm, [1, 0, 0.35, 0, 0.2, 0, 0, 0.12], [1.5, 0, 3, 0, 5, 0, 0, 8],
                        seconds=0.4, ring=1.2, volume=40))
-    flute = p.add(osc("breath", synth.waveform("triangle", 128, harmonics=12), 128, bpm, attack=0.25,
-                      decay=0.4, sustain=0.8, release=0.9, volume=44, vibrato=(0, 40, 3, 6)))
+    flute = p.add(voice("breath", bpm, "triangle", voices=2, bright=(0.7, 0.45), attack=0.25, decay=0.4,
+                        sustain=0.8, release=0.9, volume=44, noise=0.3, noise_band=(1500, 6000),
+                        vibrato=(0, 0x80, 3, 8), seed=24))
     shaker = p.add(drum("shaker", synth.hat(0.12, 0.04, seed=23, metal=0), volume=22))
 
     theme = Theme(seed=102, style="broad", center=74, low=66, high=86)
+    breath = Feel(glide=0.5, scoop=0.3, lay=0.0, swell=True, glide_speed=0x10)
     for i, s in enumerate(p.sections):
-        pad_part(p.score, s, (PAD1, PAD2, PAD3), warm if s.name != "bridge" else air, center=62,
-                 vol=40 if s.name != "intro" else 34)
-        bass(p.score, s, SUB, sub, "R" + " " * 15, octave=38, vol=44)
-        arpeggio(p.score, s, BELL, bell, "0.2.4..3.1..5...", center=78, vol=30, rate=2)
-        arpeggio(p.score, s, BELL_ECHO, bell, "..0.2.4..3.1..5.", center=78, vol=14, rate=2)
+        pad_part(p.score, s, (PAD1, PAD2, PAD3, PAD4), warm if s.name != "bridge" else air, center=62,
+                 vol=40 if s.name != "intro" else 36, swell=s.name in ("intro", "bridge"))
+        bass(p.score, s.span(2 if s.name == "intro" else 0), SUB, sub, "R" + " " * 15, octave=38, vol=44)
+        # Bells drift in after the intro's first four bars and rest through the bridge.
+        bells = s.span(4) if s.name == "intro" else s.span(0, 4) if s.name == "bridge" else s
+        arpeggio(p.score, bells, BELL, bell, "0.2.4..3.1..5...", center=78, vol=30, rate=2)
+        arpeggio(p.score, bells, BELL_ECHO, bell, "..0.2.4..3.1..5.", center=78, vol=14, rate=2)
         if s.name in ("theme", "theme2", "rise"):
             realise(p.score, s, LEAD, flute, theme, variation=0 if s.name == "theme" else i, vol=40,
-                    echo=(LEAD_ECHO, 6, 0.4, 0xC0), vibrato=0, tie=True)
-        if s.name in ("rise", "theme2"):
-            drums(p.score, s, [(SHAKER, shaker, 60, "..o...g...o.g.g.")])
+                    echo=(LEAD_ECHO, 6, 0.4, 0xC0), vibrato=0x44, tie=True, feel=breath,
+                    response=(ANSWER, bell, 30) if s.name == "theme2" else None)
+        if s.name in ("rise", "theme2", "theme"):
+            drums(p.score, s.span(8 if s.name == "theme" else 0), [(SHAKER, shaker, 60, "..o...g...o.g.g.")])
     return p

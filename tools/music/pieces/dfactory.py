@@ -1,25 +1,25 @@
 """DFactory: industrial. Machine rhythm of struck metal and distorted kicks, a
 grinding bass ostinato, hiss and steam, a slow menacing lead and a halt."""
 import synth
-from kit import drum, osc, pad
-from melody import Theme, realise
+from kit import drum, pad, voice
+from melody import Feel, Theme, realise
 from parts import arpeggio, bass, drums, pad as pad_part, swell
 from piece import Piece
 
 FILE = "dfactory.zav"
-KICK, SNARE, METAL, HISS, ANVIL, BASS, GRIND, LEAD, ECHO, PAD1, PAD2, FX = range(12)
+KICK, SNARE, METAL, HISS, ANVIL, BASS, GRIND, LEAD, ECHO, PAD1, PAD2, PAD3, FX = range(13)
 
 
 def compose():
-    p = Piece("DFactory", FILE, "F", "phrygian", 118, "2:36", channels=12)
+    p = Piece("DFactory", FILE, "F", "phrygian", 118, "2:36", channels=13)
     p.pan({KICK: 128, SNARE: 116, METAL: 176, HISS: 84, ANVIL: 64, BASS: 128, GRIND: 96, LEAD: 140, ECHO: 72, FX: 176})
     press = ["i", "i", "bII", "i"]
     furnace = ["i", "bVI", "bII", "bVII"]
-    p.section("intro", 8, press)
-    p.section("press", 16, press)
+    p.section("intro", 8, press, level=0.78)
+    p.section("press", 16, press, level=0.9)
     p.section("furnace", 16, furnace)
-    p.section("halt", 8, ["bVI", "bII", "bVI", "bVII"])
-    p.section("press2", 16, press)
+    p.section("halt", 8, ["bVI", "bII", "bVI", "bVII"], level=0.72)
+    p.section("press2", 16, press, level=0.92)
     p.section("furnace2", 12, furnace, flexible=True)
     p.loop_from(1)
     bpm = p.fit()
@@ -29,36 +29,49 @@ def compose():
     metal = p.add(drum("metal", synth.metal_hit(180, 0.4, seed=122), volume=40))
     hiss = p.add(drum("steam", synth.hat(0.25, 0.09, seed=123, metal=0.0), volume=28))
     anvil = p.add(drum("anvil", synth.metal_hit(420, 0.5, seed=124), volume=34))
-    grind = p.add(osc("grind bass", synth.fm_cycle(2, 3.0, 256, feedback=1.2), 256, bpm, decay=0.1, sustain=0.6,
-                      release=0.04, volume=52))
-    buzz = p.add(osc("buzz", synth.pulse(0.12, 128), 128, bpm, decay=0.08, sustain=0.3, release=0.03, volume=34))
-    lead = p.add(osc("siren", synth.fm_cycle(1, 1.2, 128), 128, bpm, attack=0.1, decay=0.3, sustain=0.8,
-                     release=0.5, volume=40, vibrato=(0, 40, 4, 5)))
+    grind = p.add(voice("grind bass", bpm, "pulse", voices=2, period=256, width=(0.25, 0.12), bright=(1.0, 0.5),
+                        bright_time=0.05, decay=0.1, sustain=0.6, release=0.04, volume=52, vibrato=(0, 0, 0, 0),
+                        seed=127))
+    buzz = p.add(voice("buzz", bpm, "pulse", voices=1, width=(0.12, 0.05), bright=(1.0, 0.5), decay=0.08,
+                       sustain=0.3, release=0.03, volume=34, vibrato=(0, 0, 0, 0), seed=128))
+    lead = p.add(voice("siren", bpm, "pulse", voices=2, width=(0.45, 0.2), bright=(0.4, 0.7), bright_time=0.3,
+                       attack=0.1, decay=0.3, sustain=0.8, release=0.5, volume=40, vibrato=(0, 0x80, 5, 6),
+                       splits=(72,), seed=129))
     drone = p.add(pad("drone", "saw", bpm, cycles=64, brightness=0.25, attack=1.0, release=1.5, volume=40, seed=125))
     riser = p.add(drum("riser", synth.noise_sweep(1.5, seed=126), volume=36))
 
     tune = Theme(seed=1201, style="broad", center=65, low=58, high=75)
+    siren = Feel(glide=0.6, scoop=0.5, lay=0.0, swell=True, glide_speed=0x0C)
+    fills = ["....X.......XrXr", "....X...X.X.XXrr", "..X.X.X.XXXXrrrr"]
     for i, s in enumerate(p.sections):
         if s.name != "halt":
-            drums(p.score, s, [(KICK, kick, 60, "X..x..X...X..x.." if s.name != "intro" else "X.......X......."),
-                               (METAL, metal, 60, "..x...x...x.x.x." if s.name != "intro" else "..o.......o....."),
-                               (HISS, hiss, 60, "....x.......x..." if s.name != "intro" else "......o.......o.")])
-            bass(p.score, s, BASS, grind, "RR.RR.RR.RRfR.O." if s.name != "intro" else "R.......R.......",
-                 octave=29, gate=1, vol=50)
+            drums(p.score, s, [(KICK, kick, 60, "X..x..X...X..x.." if s.name != "intro" else "X.......X.......")])
+            # The machines start one by one: metal, then steam.
+            drums(p.score, s.span(2 if s.name == "press" else 0),
+                  [(METAL, metal, 60, "..x...x...x.x.x." if s.name != "intro" else "..o.......o.....")])
+            drums(p.score, s.span(4 if s.name == "press" else 0),
+                  [(HISS, hiss, 60, "....x.......x..." if s.name != "intro" else "......o.......o.")])
+            bass(p.score, s, BASS, grind, "RR.RR.RR.RRfR-O." if s.name != "intro" else "R.......R.......",
+                 octave=29, gate=None, vol=50, glide=0x40)
         else:
             drums(p.score, s, [(ANVIL, anvil, 60, "x" + "." * 15)])
-            pad_part(p.score, s, (PAD1, PAD2), drone, center=58, vol=40)
-            realise(p.score, s, LEAD, lead, tune, variation=3, vol=36, echo=(ECHO, 6, 0.4, 0xC0), tie=True)
+            pad_part(p.score, s, (PAD1, PAD2, PAD3), drone, center=58, vol=40, swell=True)
+            realise(p.score, s, LEAD, lead, tune, variation=3, vol=36, echo=(ECHO, 6, 0.4, 0xC0), tie=True,
+                    vibrato=0x66, feel=siren)
             swell(p.score, s, FX, riser, 48, vol_from=10)
         if s.name not in ("intro", "halt"):
-            drums(p.score, s, [(SNARE, snare, 60, "....X.......X...")],
-                  fill=[(SNARE, snare, 60, "....X.......XrXr")])
+            drums(p.score, s, [(SNARE, snare, 60, "....X.......X...")], fill=[(SNARE, snare, 60, fills[i % 3])])
             drums(p.score, s, [(ANVIL, anvil, 60, "x..............." "........x.......")])
-            arpeggio(p.score, s, GRIND, buzz, "0.0.1.0.2.0.1.0.", center=53, vol=30, rate=1, gate=1)
+            arpeggio(p.score, s.span(8 if s.name == "press" else 0), GRIND, buzz, "0.0.1.0.2.0.1.0.", center=53,
+                     vol=30, rate=1, gate=1)
         if s.name.startswith("furnace"):
             realise(p.score, s, LEAD, lead, tune, variation=0 if s.name == "furnace" else 2, vol=40,
-                    echo=(ECHO, 3, 0.35, 0x40), tie=True)
-            pad_part(p.score, s, (PAD1, PAD2), drone, center=58, vol=30)
+                    echo=(ECHO, 3, 0.35, 0x40), tie=True, vibrato=0x66, feel=siren)
+            pad_part(p.score, s, (PAD1, PAD2, PAD3), drone, center=58, vol=30)
+        if s.name == "press2":
+            # The last press gains the siren, answering itself an octave down.
+            realise(p.score, s.span(8), LEAD, lead, tune, variation=4, vol=34, transpose=-12, tie=True,
+                    vibrato=0x66, feel=siren)
         if s.name == "intro":
-            pad_part(p.score, s, (PAD1, PAD2), drone, center=58, vol=36)
+            pad_part(p.score, s, (PAD1, PAD2, PAD3), drone, center=58, vol=36, swell=True)
     return p
