@@ -17,7 +17,7 @@ LEVELS = os.path.join(HERE, "levels.tsv")
 PIECES = ["clouds", "intos", "labyrinth", "lcrusade", "psycho", "cyber_dream", "friends",
           "frail_love", "inborn", "toots", "turrican", "dfactory", "theme"]
 
-TARGET_RMS_DB = -21.0
+TARGET_RMS_DB = -22.0
 PEAK_LIMIT_DB = -1.5
 DEFAULT_GLOBAL_VOLUME = 56
 

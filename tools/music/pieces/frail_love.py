@@ -24,13 +24,15 @@ def compose():
     p.loop_from(1)
     bpm = p.fit()
 
-    piano = p.add(held_pluck("piano", bpm, [1, 0.6, 0.35, 0.25, 0.12, 0.08, 0.05, 0.03],
-                             [1.2, 2, 3, 4, 6, 8, 10, 12], seconds=0.35, ring=2.0, release=0.4, volume=52))
+    # A piano's upper partials ring briefly over a long, rounder body.
+    piano = p.add(held_pluck("piano", bpm, [1, 0.6, 0.4, 0.3, 0.2, 0.15, 0.12, 0.1, 0.07, 0.05, 0.04, 0.03],
+                             [1.2, 2, 3, 4, 5.5, 7, 8.5, 10, 12, 14, 16, 18], seconds=0.4, ring=2.0, release=0.4,
+                             volume=52))
     bass_i = p.add(voice("soft bass", bpm, "triangle", voices=1, period=256, bright=(0.6, 0.3), attack=0.02,
                          decay=0.5, sustain=0.7, release=0.4, volume=56, vibrato=(0, 0, 0, 0)))
     strings = p.add(pad("strings", "saw", bpm, brightness=0.2, attack=0.9, release=1.5, volume=42, voices=4,
                         seed=81))
-    singer = p.add(voice("voice", bpm, "triangle", voices=2, bright=(0.5, 0.35), attack=0.08, decay=0.4,
+    singer = p.add(voice("voice", bpm, "saw", voices=2, bright=(0.3, 0.18), attack=0.08, decay=0.4,
                          sustain=0.85, release=0.6, volume=48, noise=0.15, noise_band=(1500, 5000),
                          vibrato=(0, 0x70, 4, 9), seed=83))
     kick = p.add(drum("soft kick", synth.kick(110, 50, 0.04, 0.35, click=0.05, drive=1.0), bits=16, volume=44))
@@ -41,17 +43,17 @@ def compose():
     sing = Feel(glide=0.4, scoop=0.4, lay=0.1, glide_speed=0x18)
     for i, s in enumerate(p.sections):
         arpeggio(p.score, s, PIANO, piano, "0123" "4321" if s.name != "chorus2" else "0123" "5432", center=60,
-                 vol=34, rate=2)
+                 vol=40, rate=2)
         # The bass waits for the verse's second half.
         bass(p.score, s.span(8 if s.name == "verse" else 0), BASS, bass_i,
              "R" + " " * 7 + "F" + " " * 7 if s.name != "intro" else "R" + " " * 15, octave=36, vol=44)
         if s.name != "intro" and s.name != "verse":
             pad_part(p.score, s, (STR1, STR2, STR3, STR4), strings, center=64, vol=34, swell=s.name == "chorus")
         if s.name in ("verse", "verse2"):
-            realise(p.score, s, LEAD, singer, verse_tune, variation=0 if s.name == "verse" else 2, vol=44,
+            realise(p.score, s, LEAD, singer, verse_tune, variation=0 if s.name == "verse" else 2, vol=50,
                     echo=(ECHO, 4, 0.3, 0xC0), vibrato=0x55, feel=sing)
         if s.name.startswith("chorus"):
-            realise(p.score, s, LEAD, singer, chorus_tune, variation=0 if s.name == "chorus" else 2, vol=46,
+            realise(p.score, s, LEAD, singer, chorus_tune, variation=0 if s.name == "chorus" else 2, vol=52,
                     echo=(ECHO, 4, 0.3, 0xC0), vibrato=0x55, feel=sing,
                     response=(COUNTER, piano, 30) if s.name == "chorus2" else None)
             arpeggio(p.score, s, PIANO2, piano, "5...3...4...2...", center=72, vol=22, rate=1)

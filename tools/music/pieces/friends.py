@@ -37,7 +37,7 @@ def compose():
                        release=0.1, volume=46, noise=0.1, vibrato=(0, 0x40, 2, 9), splits=(74,), seed=73))
     organ = p.add(osc("organ", synth.harmonic_cycle([1, 0.8, 0, 0.6, 0, 0, 0, 0.4], 128), 128, bpm,
                       attack=0.02, decay=0.1, sustain=0.9, release=0.1, volume=30))
-    cowbell = p.add(drum("cowbell", synth.metal_hit(560, 0.2, seed=74), volume=24))
+    cowbell = p.add(drum("cowbell", synth.metal_hit(560, 0.2, seed=74), volume=14))
 
     riff = Theme(seed=707, style="riff", center=71, low=64, high=83)
     answer = Theme(seed=719, style="busy", center=76, low=67, high=86)
@@ -53,20 +53,20 @@ def compose():
                   fill=[(SNARE, snare, 60, fills[i % 3])])
         # Bass from the first bar; in the grooves it slides up into the octave.
         bass(p.score, s, BASS, slap, "R..rO.R..RS.O.rF" if not s.name.startswith("groove") else "R..r-O.R.RS.O.rF",
-             octave=40, gate=None if s.name.startswith("groove") else 1, vol=56, glide=0x30)
+             octave=40, gate=None if s.name.startswith("groove") else 1, vol=62, glide=0x30)
         clav_from = 2 if s.name.startswith("groove") else 0
         stabs(p.score, s.span(clav_from), (CLAV1, CLAV2, CLAV3), clav,
-              ".x.x..x..x.x..x." if s.name != "intro" else "..x...x...x...x.", center=64, vol=32, gate=1)
+              ".x.x..x..x.x..x." if s.name != "intro" else "..x...x...x...x.", center=64, vol=40, gate=1)
         if s.name.startswith("groove"):
-            realise(p.score, s, HORN, horn, riff, variation=i // 3, vol=44, vibrato=0x43, feel=horn_feel)
+            realise(p.score, s, HORN, horn, riff, variation=i // 3, vol=52, vibrato=0x43, feel=horn_feel)
             # The second horn comes in for the second half only.
             realise(p.score, s.span(8), HORN2, horn, riff, variation=i // 3, vol=26, transpose=-5, vibrato=0x43,
                     feel=horn_feel)
         if s.name.startswith("lift"):
             # Horn calls, organ answers.
-            realise(p.score, s, HORN, horn, answer, variation=i // 3, vol=42, vibrato=0x43, feel=horn_feel,
+            realise(p.score, s, HORN, horn, answer, variation=i // 3, vol=50, vibrato=0x43, feel=horn_feel,
                     response=(ORGAN, organ, 38))
-            drums(p.score, s.span(4 if s.name == "lift" else 0), [(PERC, cowbell, 60, "x.x.x.x.x.x.x.x.")])
+            drums(p.score, s.span(4 if s.name == "lift" else 0), [(PERC, cowbell, 60, "x..x..x...x.x...")])
         if s.name == "bridge":
             realise(p.score, s, HORN, horn, riff, variation=3, vol=40, bars=4, vibrato=0x43, feel=horn_feel)
             realise(p.score, s, ORGAN, organ, answer, variation=3, vol=40, start_bar=4, vibrato=0x43)

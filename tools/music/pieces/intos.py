@@ -15,10 +15,10 @@ def compose():
     p.pan({KICK: 128, SNARE: 116, HAT: 192, BASS: 128, CHORD: 56, LEAD: 140, ECHO: 224, HARM: 200})
     verse = ["I", "vi", "IV", "V"]
     chorus = ["IV", "V", "iii", "vi", "ii", "V", "I", "I"]
-    p.section("intro", 4, ["I", "IV", "I", "V"], level=0.8)
-    p.section("verse", 16, verse, level=0.86)
+    p.section("intro", 4, ["I", "IV", "I", "V"], level=0.72)
+    p.section("verse", 16, verse, level=0.82)
     p.section("chorus", 16, chorus)
-    p.section("bridge", 8, ["vi", "iii", "IV", "V"], level=0.8)
+    p.section("bridge", 8, ["vi", "iii", "IV", "V"], level=0.7)
     p.section("verse2", 16, verse, level=0.9)
     p.section("chorus2", 16, chorus, key=("A", "major"))
     p.section("outro", 8, ["I", "IV", "I", "V"], flexible=True, level=0.88)

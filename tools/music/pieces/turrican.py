@@ -16,15 +16,15 @@ def compose():
     run = ["i", "bVI", "bVII", "i", "i", "bVI", "iv", "V"]
     hero = ["bVI", "bVII", "bIII", "bVI", "iv", "bVII", "V", "V"]
     climb = ["iv", "V", "i", "bVII", "bVI", "bVII", "V", "V"]
-    p.section("intro", 4, ["i", "i", "bVI", "V"], level=0.8)
-    p.section("run", 16, run, level=0.88)
+    p.section("intro", 4, ["i", "i", "bVI", "V"], level=0.7)
+    p.section("run", 16, run, level=0.84)
     p.section("hero", 16, hero)
     p.section("climb", 16, climb, level=0.94)
-    p.section("bridge", 8, ["bVI", "bIII", "iv", "V"], level=0.8)
+    p.section("bridge", 8, ["bVI", "bIII", "iv", "V"], level=0.7)
     p.section("run2", 16, run, level=0.9)
     p.section("hero2", 16, hero)
     p.section("climb2", 16, climb, level=0.96)
-    p.section("breakdown", 8, ["i", "bVI", "bVII", "V"], level=0.75)
+    p.section("breakdown", 8, ["i", "bVI", "bVII", "V"], level=0.62)
     p.section("run3", 16, run, key=("D", "minor"))
     p.section("outro", 8, ["i", "bVI", "bVII", "i"], flexible=True, key=("D", "minor"), level=0.9)
     p.loop_from(1)
