@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
 #include "XvfbServer.h"
+#include "platform/sdl/ScreenScaling.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/x11/X11InputWait.h"
 // Last: Xlib's macros (None, Expose...) would replace names in the headers above.
@@ -168,6 +171,81 @@ TEST_F(X11PlatformTest, EachPathScalesIntoALargerWindowWithBlackBars) {
         show(1280, 1024);
         display().present(screen.data(), {{0, 0, ScreenWidth, ScreenHeight}});
         expectDoubledWithBars(p.name);
+        platform.reset();
+    }
+}
+
+// The screen as the taps draw it at output pixel (x, y), channel by channel, worked out apart
+// from the presenters.
+uint32_t sharplyScaled(const std::vector<uint16_t>& screen, const Rect& viewport, int x, int y) {
+    const ScreenTap column = sharpColumn(viewport, x);
+    const ScreenTap row = sharpRow(viewport, y);
+    auto at = [&](int dx, int dy) {
+        return packed(screen[size_t(std::min(row.first + dy, ScreenHeight - 1)) * ScreenWidth +
+                             std::min(column.first + dx, ScreenWidth - 1)]);
+    };
+    const double wx = column.weight / double(TapWeightOne);
+    const double wy = row.weight / double(TapWeightOne);
+    uint32_t out = 0;
+    for (int shift : {0, 8, 16}) {
+        auto channel = [&](int dx, int dy) { return double(at(dx, dy) >> shift & 0xFF); };
+        const double upper = channel(0, 0) * (1 - wx) + channel(1, 0) * wx;
+        const double lower = channel(0, 1) * (1 - wx) + channel(1, 1) * wx;
+        out |= uint32_t(std::lround(upper * (1 - wy) + lower * wy)) << shift;
+    }
+    return out;
+}
+
+int channelDistance(uint32_t a, uint32_t b) {
+    int largest = 0;
+    for (int shift : {0, 8, 16}) largest = std::max(largest, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+    return largest;
+}
+
+// 1920 x 1080: the screen doubled with nearest pixels, then stretched by 1.125 linearly, on every
+// path alike. The window is larger than the X screen; its part on the screen is read.
+TEST_F(X11PlatformTest, EachPathScalesSharplyIntoAFullHdWindow) {
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x) pixel(x, y) = rgb565(x * 7 % 32, y * 13 % 64, (x + y) * 5 % 32);
+    const Rect viewport = letterbox({1920, 1080});
+    int pureRow = 100, mixedRow = 100;
+    while (sharpRow(viewport, pureRow).weight != 0) ++pureRow;
+    while (std::abs(sharpRow(viewport, mixedRow).weight - TapWeightOne / 2) > 32) ++mixedRow;
+    // The window's part on the X screen, against what the taps give.
+    auto expectSharp = [&](const char* path, const char* frame) {
+        for (int y : {pureRow, mixedRow}) {
+            XImage* image = XGetImage(reader, x11->window, viewport.left, y, 1280 - viewport.left, 1, AllPlanes, ZPixmap);
+            ASSERT_NE(image, nullptr);
+            int worst = 0, worstX = 0;
+            for (int x = viewport.left; x < 1280; ++x) {
+                const uint32_t shownHere = uint32_t(XGetPixel(image, x - viewport.left, 0)) & 0xFFFFFF;
+                const int distance = channelDistance(shownHere, sharplyScaled(screen, viewport, x, y));
+                if (distance > worst) worst = distance, worstX = x;
+            }
+            XDestroyImage(image);
+            // GPUs keep fewer bits of the mixing weight.
+            EXPECT_LE(worst, 3) << path << ", " << frame << ": row " << y << ", column " << worstX;
+        }
+    };
+    const Rect changed{300, 40, 7, 90};  // crossed by both rows checked
+    for (const auto& p : kPaths) {
+        const std::vector<uint16_t> before = screen;
+        start({p.path});
+        show(1920, 1080);
+        display().present(screen.data(), {{0, 0, ScreenWidth, ScreenHeight}});
+        const uint32_t corner = sharplyScaled(screen, viewport, viewport.left, 0);
+        EXPECT_EQ(shownOnceEqual(viewport.left, 0, corner), corner) << p.name;
+        EXPECT_EQ(shown(viewport.left - 1, pureRow), 0u) << p.name << ": the bar";
+        expectSharp(p.name, "whole screen");
+
+        for (int y = changed.top; y < changed.bottom(); ++y)
+            for (int x = changed.left; x < changed.right(); ++x) pixel(x, y) = rgb565(31, 63, 31);
+        display().present(screen.data(), {changed});
+        const Rect output = toOutputRect(viewport, changed);
+        const uint32_t inside = sharplyScaled(screen, viewport, output.left + 3, pureRow);
+        EXPECT_EQ(shownOnceEqual(output.left + 3, pureRow, inside), inside) << p.name;
+        expectSharp(p.name, "changed rectangle");
+        screen = before;
         platform.reset();
     }
 }

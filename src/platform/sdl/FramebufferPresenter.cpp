@@ -13,12 +13,15 @@ constexpr int kScreenPitch = ScreenWidth * 2;
 
 }  // namespace
 
+void FramebufferPresenter::usePacking(Uint32 format) {
+    if (format == packedFormat_) return;
+    packedFormat_ = format;
+    packing_ = pixelPackingFor(format);
+}
+
 void FramebufferPresenter::convert(int width, int height, const uint16_t* from, Uint32 format, uint8_t* to,
                                    int pitch) {
-    if (format != packedFormat_) {
-        packedFormat_ = format;
-        packing_ = pixelPackingFor(format);
-    }
+    usePacking(format);
     if (packing_)
         packPixels(*packing_, width, height, from, kScreenPitch, to, pitch);
     else
@@ -67,28 +70,71 @@ void FramebufferPresenter::draw(const uint16_t* pixels, const Framebuffer& targe
                 at(output.left, output.top), target.pitch);
         return;
     }
-    // Scaled: each window row takes its screen row converted once, then picks the nearest pixels.
-    screenColumns_.resize(output.width);
-    for (int i = 0; i < output.width; ++i) screenColumns_[i] = toScreenPoint(viewport, output.left + i, 0).x;
-    const int firstColumn = screenColumns_.front();
-    const int columns = screenColumns_.back() - firstColumn + 1;
-    convertedRow_.resize(size_t(columns) * bytesPerPixel);
+    // Scaled: each screen row read is converted and stretched across once; each window row is one
+    // stretched row, or two mixed.
+    columnTaps_.resize(output.width);
+    for (int i = 0; i < output.width; ++i) columnTaps_[i] = sharpColumn(viewport, output.left + i);
+    firstColumn_ = columnTaps_.front().first;
+    convertedColumns_ = std::min(ScreenWidth - 1, columnTaps_.back().first + 1) - firstColumn_ + 1;
+    convertedRow_.resize(size_t(convertedColumns_) * bytesPerPixel);
     const size_t rowBytes = size_t(output.width) * bytesPerPixel;
-    int convertedScreenRow = -1;
+    for (Stretched& row : stretched_) {
+        row.pixels.resize(rowBytes);
+        row.screenRow = -1;
+    }
+    usePacking(target.format);
+    const bool mixes = mixable(target.format);
+    ScreenTap drawnTap{-1, -1};
     for (int y = output.top; y < output.bottom(); ++y) {
-        const int screenRow = toScreenPoint(viewport, 0, y).y;
+        const ScreenTap tap = sharpRow(viewport, y);
         uint8_t* row = at(output.left, y);
-        if (screenRow == convertedScreenRow) {
+        if (tap == drawnTap) {
             std::memcpy(row, row - target.pitch, rowBytes);
             continue;
         }
-        convert(columns, 1, pixels + screenRow * ScreenWidth + firstColumn, target.format, convertedRow_.data(),
-                columns * bytesPerPixel);
-        for (int i = 0; i < output.width; ++i)
-            std::memcpy(row + i * bytesPerPixel, convertedRow_.data() + (screenColumns_[i] - firstColumn) * bytesPerPixel,
-                        bytesPerPixel);
-        convertedScreenRow = screenRow;
+        drawnTap = tap;
+        if (tap.weight == 0 || !mixes) {
+            const int nearest = tap.first + (tap.weight >= TapWeightOne / 2);
+            std::memcpy(row, stretchedRow(pixels, target.format, nearest), rowBytes);
+            continue;
+        }
+        const uint8_t* upper = stretchedRow(pixels, target.format, tap.first);
+        const uint8_t* lower = stretchedRow(pixels, target.format, tap.first + 1);
+        mixPixels(reinterpret_cast<const uint32_t*>(upper), reinterpret_cast<const uint32_t*>(lower), tap.weight,
+                  reinterpret_cast<uint32_t*>(row), output.width);
     }
+}
+
+bool FramebufferPresenter::mixable(Uint32 format) const { return format == packedFormat_ && packing_; }
+
+const uint8_t* FramebufferPresenter::stretchedRow(const uint16_t* pixels, Uint32 format, int screenRow) {
+    for (const Stretched& row : stretched_)
+        if (row.screenRow == screenRow) return row.pixels.data();
+    // Rows are asked for top to bottom, so the one further up is done with.
+    Stretched& row = stretched_[0].screenRow < stretched_[1].screenRow ? stretched_[0] : stretched_[1];
+    row.screenRow = screenRow;
+    const int bytesPerPixel = SDL_BYTESPERPIXEL(format);
+    convert(convertedColumns_, 1, pixels + screenRow * ScreenWidth + firstColumn_, format, convertedRow_.data(),
+            convertedColumns_ * bytesPerPixel);
+    const int width = int(columnTaps_.size());
+    if (mixable(format)) {
+        const auto* from = reinterpret_cast<const uint32_t*>(convertedRow_.data());
+        auto* to = reinterpret_cast<uint32_t*>(row.pixels.data());
+        for (int i = 0; i < width; ++i) {
+            const ScreenTap tap = columnTaps_[i];
+            const int column = tap.first - firstColumn_;
+            to[i] = tap.weight == 0 ? from[column] : mixPixel(from[column], from[column + 1], uint32_t(tap.weight));
+        }
+    } else {
+        // Formats without 8-bit channels take the nearest pixel.
+        for (int i = 0; i < width; ++i) {
+            const ScreenTap tap = columnTaps_[i];
+            const int nearest = tap.first + (tap.weight >= TapWeightOne / 2) - firstColumn_;
+            std::memcpy(row.pixels.data() + i * bytesPerPixel, convertedRow_.data() + nearest * bytesPerPixel,
+                        bytesPerPixel);
+        }
+    }
+    return row.pixels.data();
 }
 
 }  // namespace zav

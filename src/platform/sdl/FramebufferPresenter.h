@@ -3,12 +3,13 @@
 #include <optional>
 
 #include "platform/sdl/PixelPacking.h"
+#include "platform/sdl/ScreenScaling.h"
 #include "platform/sdl/SdlPresenter.h"
 
 namespace zav {
 
 // The paths without a GPU: a window-sized image in memory takes the changed rectangles, converted
-// (and scaled, nearest pixel), and only those rectangles are pushed to the display. Subclasses
+// (and scaled sharply, see sharpColumn), and only those rectangles are pushed to the display. Subclasses
 // own the image and the pushing.
 class FramebufferPresenter : public SdlPresenter {
 public:
@@ -34,6 +35,8 @@ private:
     // Draws the screen's pixels shown in `output` (window pixels inside the viewport).
     void draw(const uint16_t* pixels, const Framebuffer& target, const Rect& viewport, const Rect& output);
 
+    // Looks the packing up again when the format changed.
+    void usePacking(Uint32 format);
     // Converts `width` x `height` screen pixels from `from` into `format`.
     void convert(int width, int height, const uint16_t* from, Uint32 format, uint8_t* to, int pitch);
 
@@ -44,10 +47,23 @@ private:
     // The image drawn last; a new one (the window's size changed) starts black and is drawn whole.
     uint8_t* drawn_ = nullptr;
     Size drawnSize_;
+    // Whether pixels of `format` can be mixed: 32 bits of 8-bit channels, as packed.
+    bool mixable(Uint32 format) const;
+    // Screen row `screenRow` stretched across the columns being drawn, in `format`.
+    const uint8_t* stretchedRow(const uint16_t* pixels, Uint32 format, int screenRow);
+
     // Kept between frames, so a frame allocates nothing.
     std::vector<SDL_Rect> pushed_;
-    std::vector<int> screenColumns_;
+    std::vector<ScreenTap> columnTaps_;
+    int firstColumn_ = 0;
+    int convertedColumns_ = 0;
     std::vector<uint8_t> convertedRow_;
+    // The two screen rows a window row may mix, stretched.
+    struct Stretched {
+        int screenRow = -1;
+        std::vector<uint8_t> pixels;
+    };
+    Stretched stretched_[2];
 };
 
 }  // namespace zav

@@ -55,4 +55,11 @@ void packPixels(const PixelPacking& shared, int width, int height, const uint16_
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void mixPixels(const uint32_t* a, const uint32_t* b, int weight, uint32_t* out, int count) {
+    for (int i = 0; i < count; ++i) out[i] = mixPixel(a[i], b[i], uint32_t(weight));
+}
+
 }  // namespace zav

@@ -22,4 +22,17 @@ std::optional<PixelPacking> pixelPackingFor(Uint32 format);
 void packPixels(const PixelPacking& packing, int width, int height, const uint16_t* from, int fromPitch,
                 uint8_t* to, int toPitch);
 
+// Mixes two 32-bit pixels of 8-bit channels, channel by channel whatever the channels are:
+// `weight` / 256 of `b` and the rest of `a`. Two channels share each multiply: a channel times at
+// most 256 stays within its 16-bit lane.
+inline uint32_t mixPixel(uint32_t a, uint32_t b, uint32_t weight) {
+    const uint32_t rest = 256 - weight;
+    const uint32_t evens = ((a & 0x00FF00FF) * rest + (b & 0x00FF00FF) * weight) >> 8 & 0x00FF00FF;
+    const uint32_t odds = ((a >> 8 & 0x00FF00FF) * rest + (b >> 8 & 0x00FF00FF) * weight) & 0xFF00FF00;
+    return evens | odds;
+}
+
+// mixPixel over `count` pixels with one weight.
+void mixPixels(const uint32_t* a, const uint32_t* b, int weight, uint32_t* out, int count);
+
 }  // namespace zav

@@ -1,5 +1,6 @@
 #include "platform/sdl/ScreenScaling.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zav {
@@ -7,10 +8,39 @@ namespace zav {
 namespace {
 
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
-int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
 
-int screenToOutput(int origin, int extent, int screenEdge, int screenExtent) {
-    return origin + static_cast<int>(ceilDiv(int64_t{screenEdge} * extent, screenExtent));
+// The tap of output pixel `output` on an axis where the viewport starts at `origin`, spans
+// `extent` pixels and shows `screenExtent` screen pixels blown up `factor` times. The output
+// pixel's centre, in the blown-up image, lies between its pixels `below` and `below` + 1.
+ScreenTap sharpTap(int origin, int extent, int screenExtent, int factor, int output) {
+    const int64_t blownUp = int64_t{screenExtent} * factor;
+    const int64_t numerator = (2 * int64_t{output - origin} + 1) * blownUp - extent;
+    const int64_t denominator = 2 * int64_t{extent};
+    const int64_t below = floorDiv(numerator, denominator);
+    if (below < 0) return {0, 0};
+    if (below + 1 >= blownUp) return {screenExtent - 1, 0};
+    const int first = static_cast<int>(below / factor);
+    const int next = static_cast<int>((below + 1) / factor);
+    const int64_t fraction = numerator - below * denominator;
+    const int weight = static_cast<int>((fraction * TapWeightOne + denominator / 2) / denominator);
+    if (first == next || weight == 0) return {first, 0};
+    if (weight == TapWeightOne) return {next, 0};
+    return {first, weight};
+}
+
+// The last screen pixel a tap reads.
+int lastRead(const ScreenTap& tap) { return tap.first + (tap.weight > 0); }
+
+// The first output pixel in [from, to) for which `reached` holds, `to` if none; `reached` turns
+// true once and stays so, as taps only move forward.
+template <typename Reached>
+int firstReaching(int from, int to, Reached reached) {
+    while (from < to) {
+        const int middle = from + (to - from) / 2;
+        if (reached(middle)) to = middle;
+        else from = middle + 1;
+    }
+    return from;
 }
 
 }  // namespace
@@ -32,11 +62,29 @@ ScreenPoint toScreenPoint(const Rect& viewport, int x, int y) {
             static_cast<int>(floorDiv(int64_t{y - viewport.top} * ScreenHeight, viewport.height))};
 }
 
+int wholeFactor(const Rect& viewport) {
+    return std::max(1, std::min(viewport.width / ScreenWidth, viewport.height / ScreenHeight));
+}
+
+ScreenTap sharpColumn(const Rect& viewport, int x) {
+    return sharpTap(viewport.left, viewport.width, ScreenWidth, wholeFactor(viewport), x);
+}
+
+ScreenTap sharpRow(const Rect& viewport, int y) {
+    return sharpTap(viewport.top, viewport.height, ScreenHeight, wholeFactor(viewport), y);
+}
+
 Rect toOutputRect(const Rect& viewport, const Rect& screenRect) {
-    const int left = screenToOutput(viewport.left, viewport.width, screenRect.left, ScreenWidth);
-    const int top = screenToOutput(viewport.top, viewport.height, screenRect.top, ScreenHeight);
-    const int right = screenToOutput(viewport.left, viewport.width, screenRect.right(), ScreenWidth);
-    const int bottom = screenToOutput(viewport.top, viewport.height, screenRect.bottom(), ScreenHeight);
+    if (viewport.empty() || screenRect.empty()) return {};
+    const int left = firstReaching(viewport.left, viewport.right(),
+                                   [&](int x) { return lastRead(sharpColumn(viewport, x)) >= screenRect.left; });
+    const int right = firstReaching(viewport.left, viewport.right(),
+                                    [&](int x) { return sharpColumn(viewport, x).first >= screenRect.right(); });
+    const int top = firstReaching(viewport.top, viewport.bottom(),
+                                  [&](int y) { return lastRead(sharpRow(viewport, y)) >= screenRect.top; });
+    const int bottom = firstReaching(viewport.top, viewport.bottom(),
+                                     [&](int y) { return sharpRow(viewport, y).first >= screenRect.bottom(); });
+    if (right <= left || bottom <= top) return {};
     return {left, top, right - left, bottom - top};
 }
 

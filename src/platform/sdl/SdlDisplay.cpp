@@ -29,8 +29,10 @@ SdlDisplay::~SdlDisplay() { destroyWindow(); }
 
 void SdlDisplay::createWindow(const std::string& title, const RgbaImage& icon) {
     if (window_) return;
+    // High DPI: on a scaled Wayland desktop the drawing gets every pixel of the screen, not a
+    // picture the compositor blows up.
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
-                                   ScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS));
+                                   ScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw std::runtime_error(std::string("cannot create the screen window: ") + SDL_GetError());
     choosePresenter(0);
     if (SdlSurfacePtr surface = toSdlSurface(icon)) SDL_SetWindowIcon(window_.get(), surface.get());

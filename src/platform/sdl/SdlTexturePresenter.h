@@ -6,6 +6,8 @@ namespace zav {
 
 // The renderer path: changed rectangles go into a streaming RGB565 texture, and every present
 // draws it scaled over black (in step with the display's refresh where the renderer was made so).
+// Scaled sharply as the other paths are (see sharpColumn): blown up by the whole factor with
+// nearest pixels into a texture of its own, which is drawn the rest of the way linearly.
 class SdlTexturePresenter final : public SdlPresenter {
 public:
     // Nothing when there is no renderer or the texture cannot be made.
@@ -17,9 +19,15 @@ private:
     SdlTexturePresenter(SdlRendererPtr renderer, SdlTexturePtr texture)
         : renderer_(std::move(renderer)), texture_(std::move(texture)) {}
 
-    // Declared first, so it goes after its texture.
+    // The screen blown up by the viewport's whole factor, redrawn when `changed` or new; nothing
+    // where the viewport is that size already or render targets are missing.
+    SDL_Texture* blownUpFor(const Rect& viewport, bool changed);
+
+    // Declared first, so it goes after its textures.
     SdlRendererPtr renderer_;
     SdlTexturePtr texture_;
+    SdlTexturePtr blownUp_;
+    Size blownUpSize_;
     Size drawnOutput_;
 };
 
