@@ -116,7 +116,7 @@ run_installed() {
 
 step "start the packaged launcher in a virtual X server"
 : >"$work/display"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 wait_until 10 "the X server start" grep -q '[0-9]' "$work/display"
 export DISPLAY=":$(head -1 "$work/display")"

@@ -72,11 +72,17 @@ void FramebufferPresenter::draw(const uint16_t* pixels, const Framebuffer& targe
     }
     // Scaled: each screen row read is converted and stretched across once; each window row is one
     // stretched row, or two mixed.
-    columnTaps_.resize(output.width);
-    for (int i = 0; i < output.width; ++i) columnTaps_[i] = sharpColumn(viewport, output.left + i);
-    firstColumn_ = columnTaps_.front().first;
-    convertedColumns_ = std::min(ScreenWidth - 1, columnTaps_.back().first + 1) - firstColumn_ + 1;
-    convertedRow_.resize(size_t(convertedColumns_) * bytesPerPixel);
+    if (viewport != tapsViewport_) {
+        tapsViewport_ = viewport;
+        columnTaps_.resize(viewport.width);
+        for (int x = 0; x < viewport.width; ++x) columnTaps_[x] = sharpColumn(viewport, viewport.left + x);
+        rowTaps_.resize(viewport.height);
+        for (int y = 0; y < viewport.height; ++y) rowTaps_[y] = sharpRow(viewport, viewport.top + y);
+    }
+    drawnColumns_ = {columnTaps_.data() + (output.left - viewport.left), size_t(output.width)};
+    firstColumn_ = drawnColumns_.front().first;
+    convertedColumns_ = std::min(ScreenWidth - 1, drawnColumns_.back().first + 1) - firstColumn_ + 1;
+    convertedRow_.resize(size_t(convertedColumns_ + 1) * bytesPerPixel);
     const size_t rowBytes = size_t(output.width) * bytesPerPixel;
     for (Stretched& row : stretched_) {
         row.pixels.resize(rowBytes);
@@ -86,7 +92,7 @@ void FramebufferPresenter::draw(const uint16_t* pixels, const Framebuffer& targe
     const bool mixes = mixable(target.format);
     ScreenTap drawnTap{-1, -1};
     for (int y = output.top; y < output.bottom(); ++y) {
-        const ScreenTap tap = sharpRow(viewport, y);
+        const ScreenTap tap = rowTaps_[y - viewport.top];
         uint8_t* row = at(output.left, y);
         if (tap == drawnTap) {
             std::memcpy(row, row - target.pitch, rowBytes);
@@ -116,19 +122,17 @@ const uint8_t* FramebufferPresenter::stretchedRow(const uint16_t* pixels, Uint32
     const int bytesPerPixel = SDL_BYTESPERPIXEL(format);
     convert(convertedColumns_, 1, pixels + screenRow * ScreenWidth + firstColumn_, format, convertedRow_.data(),
             convertedColumns_ * bytesPerPixel);
-    const int width = int(columnTaps_.size());
+    const int width = int(drawnColumns_.size());
     if (mixable(format)) {
-        const auto* from = reinterpret_cast<const uint32_t*>(convertedRow_.data());
-        auto* to = reinterpret_cast<uint32_t*>(row.pixels.data());
-        for (int i = 0; i < width; ++i) {
-            const ScreenTap tap = columnTaps_[i];
-            const int column = tap.first - firstColumn_;
-            to[i] = tap.weight == 0 ? from[column] : mixPixel(from[column], from[column + 1], uint32_t(tap.weight));
-        }
+        auto* converted = reinterpret_cast<uint32_t*>(convertedRow_.data());
+        // The pixel after the last, which taps read at weight 0.
+        converted[convertedColumns_] = converted[convertedColumns_ - 1];
+        stretchPixels(converted, drawnColumns_.data(), firstColumn_, reinterpret_cast<uint32_t*>(row.pixels.data()),
+                      width);
     } else {
         // Formats without 8-bit channels take the nearest pixel.
         for (int i = 0; i < width; ++i) {
-            const ScreenTap tap = columnTaps_[i];
+            const ScreenTap tap = drawnColumns_[i];
             const int nearest = tap.first + (tap.weight >= TapWeightOne / 2) - firstColumn_;
             std::memcpy(row.pixels.data() + i * bytesPerPixel, convertedRow_.data() + nearest * bytesPerPixel,
                         bytesPerPixel);

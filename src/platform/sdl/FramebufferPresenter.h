@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "platform/sdl/PixelPacking.h"
 #include "platform/sdl/ScreenScaling.h"
@@ -54,7 +55,12 @@ private:
 
     // Kept between frames, so a frame allocates nothing.
     std::vector<SDL_Rect> pushed_;
+    // The taps of every column and row of the viewport they were worked out for.
+    Rect tapsViewport_;
     std::vector<ScreenTap> columnTaps_;
+    std::vector<ScreenTap> rowTaps_;
+    // Those of the columns being drawn, and the screen columns they read.
+    std::span<const ScreenTap> drawnColumns_;
     int firstColumn_ = 0;
     int convertedColumns_ = 0;
     std::vector<uint8_t> convertedRow_;

@@ -62,4 +62,11 @@ void mixPixels(const uint32_t* a, const uint32_t* b, int weight, uint32_t* out, 
     for (int i = 0; i < count; ++i) out[i] = mixPixel(a[i], b[i], uint32_t(weight));
 }
 
+void stretchPixels(const uint32_t* from, const ScreenTap* taps, int firstColumn, uint32_t* out, int count) {
+    for (int i = 0; i < count; ++i) {
+        const uint32_t* pair = from + (taps[i].first - firstColumn);
+        out[i] = taps[i].weight == 0 ? pair[0] : mixPixel(pair[0], pair[1], uint32_t(taps[i].weight));
+    }
+}
+
 }  // namespace zav

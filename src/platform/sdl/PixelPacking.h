@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/sdl/ScreenScaling.h"
+
 namespace zav {
 
 // How a 32-bit format with 8-bit channels holds a screen pixel (RGB565): each channel widened
@@ -34,5 +36,9 @@ inline uint32_t mixPixel(uint32_t a, uint32_t b, uint32_t weight) {
 
 // mixPixel over `count` pixels with one weight.
 void mixPixels(const uint32_t* a, const uint32_t* b, int weight, uint32_t* out, int count);
+
+// One row stretched across `count` output pixels by their taps: `from` holds screen pixels from
+// `firstColumn` on, and one more after the last any tap reads.
+void stretchPixels(const uint32_t* from, const ScreenTap* taps, int firstColumn, uint32_t* out, int count);
 
 }  // namespace zav
