@@ -84,15 +84,18 @@ TEST(ScreenScalingTest, SharpTapsKeepPixelsWholeAndMixOnlyBetweenThem) {
             EXPECT_TRUE(tap.first > previous.first || (tap.first == previous.first && tap.weight >= previous.weight))
                 << c.output.width << " column " << x;
             EXPECT_TRUE(tap.weight >= 0 && tap.weight < TapWeightOne);
-            if (whole) EXPECT_EQ(tap, (ScreenTap{(x - viewport.left) / c.factor, 0})) << c.output.width << " column " << x;
+            if (whole) {
+                EXPECT_EQ(tap, (ScreenTap{(x - viewport.left) / c.factor, 0})) << c.output.width << " column " << x;
+            }
             if (tap.weight == 0) ++unmixed[tap.first];
             mixedRun = tap.weight == 0 ? 0 : mixedRun + 1;
-            if (c.factor > 1) EXPECT_LE(mixedRun, 2) << c.output.width << " column " << x;
+            if (c.factor > 1) {
+                EXPECT_LE(mixedRun, 2) << c.output.width << " column " << x;
+            }
             previous = tap;
         }
-        if (c.factor > 1)
-            for (int column = 0; column < ScreenWidth; ++column)
-                EXPECT_GE(unmixed[column], c.factor - 1) << c.output.width << " screen column " << column;
+        for (int column = 0; c.factor > 1 && column < ScreenWidth; ++column)
+            EXPECT_GE(unmixed[column], c.factor - 1) << c.output.width << " screen column " << column;
     }
 }
 
