@@ -24,7 +24,8 @@ if ((${#missing[@]})); then
 fi
 
 # The tests, benchmarks and tools only when testing: running needs none of their libraries.
+# Testing also turns warnings into errors.
 testing=OFF
 [[ "${1:-run}" == test ]] && testing=ON
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing -DZAV_WERROR=$testing >/dev/null
 cmake --build build -j"$(nproc)"

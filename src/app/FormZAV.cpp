@@ -9,7 +9,6 @@
 #include "music/Catalogue.h"
 #include "music/PlaybackController.h"
 #include "screen/Application.h"
-#include "screen/ScreenPictures.h"
 
 namespace zav {
 
@@ -75,13 +74,6 @@ Method findHandler(std::string_view name) {
     throw std::logic_error("no handler named " + std::string(name));
 }
 
-template <typename T>
-T* as(TControl* control) {
-    auto* typed = dynamic_cast<T*>(control);
-    if (!typed) throw std::logic_error("screen control of the wrong kind");
-    return typed;
-}
-
 }  // namespace
 
 TFormZAV::TFormZAV(TApplication& application, const FileSystem& files, PlaybackController& player)
@@ -98,38 +90,12 @@ TFormZAV::TFormZAV(TApplication& application, const FileSystem& files, PlaybackC
 TFormZAV::~TFormZAV() { application().destroyMainWindow(); }
 
 void TFormZAV::buildTree() {
-    for (const ControlRow& row : ScreenControls) {
-        auto* parent = row.parent == ScreenName ? this : dynamic_cast<TWinControl*>(findControl(row.parent));
-        std::unique_ptr<TControl> control;
-        switch (row.kind) {
-        case ControlKind::Panel: control = std::make_unique<TPanel>(parent, std::string(row.name)); break;
-        case ControlKind::Image: control = std::make_unique<TImage>(parent, std::string(row.name)); break;
-        case ControlKind::DisplayComponent: control = std::make_unique<TDXDraw>(parent, std::string(row.name)); break;
-        }
-        control->setBounds({row.left, row.top, row.width, row.height});
-        control->setAlign(row.align);
-        auto* image = dynamic_cast<TImage*>(control.get());
-        if (image) image->setAutoSize(row.autoSize);
-        control->setVisible(row.visible);
-        control->setEnabled(row.enabled);
-        if (image && row.hasPicture) image->setPicture(screenPicture(row.name));
-        if (!row.handler.empty()) {
-            const Method method = findHandler(row.handler);
-            Handler call = [this, method] { (this->*method)(); };
-            if (row.event == "OnClick") control->OnClick = call;
-            else if (row.event == "OnMouseMove") control->OnMouseMove = call;
-            else as<TDXDraw>(control.get())->OnInitialize = call;
-        }
-        controls_.push_back(std::move(control));
-    }
-    for (const TimerRow& row : ScreenTimers) {
-        auto timer = std::make_unique<TTimer>(application().scheduler(), std::string(row.name));
-        timer->setEnabled(row.enabled);
-        timer->setInterval(row.intervalMs);
-        const Method method = findHandler(row.handler);
-        timer->OnTimer = [this, method] { (this->*method)(); };
-        timers_.push_back(std::move(timer));
-    }
+    const HandlerLookup handler = [this](std::string_view name) -> Handler {
+        const Method method = findHandler(name);
+        return [this, method] { (this->*method)(); };
+    };
+    controls_ = buildControls(*this, ScreenControls, handler);
+    timers_ = buildTimers(application().scheduler(), ScreenTimers, handler);
 }
 
 TControl* TFormZAV::findControl(std::string_view name) const {

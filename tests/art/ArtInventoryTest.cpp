@@ -85,7 +85,7 @@ const ControlRow& control(std::string_view name) {
 
 Box rectangleOf(std::string_view name) {
     const ControlRow& row = control(name);
-    return {row.left, row.top, row.left + row.width - 1, row.top + row.height - 1};
+    return {row.bounds.left, row.bounds.top, row.bounds.right() - 1, row.bounds.bottom() - 1};
 }
 
 Box intersection(Box a, Box b) {
