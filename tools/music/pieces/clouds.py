@@ -43,10 +43,12 @@ def compose():
         bass(p.score, s.span(2 if s.name == "intro" else 0), SUB, sub, "R" + " " * 15, octave=38, vol=44)
         # Bells drift in after the intro's first four bars and rest through the bridge.
         bells = s.span(4) if s.name == "intro" else s.span(0, 4) if s.name == "bridge" else s
-        arpeggio(p.score, bells, BELL, bell, "0.2.4..3.1..5...", center=78, vol=30, rate=2)
-        arpeggio(p.score, bells, BELL_ECHO, bell, "..0.2.4..3.1..5.", center=78, vol=14, rate=2)
+        figure = {"rise": "0.3.5.4.2.1.3...", "theme2": "..1.3.5..4.2.0.."}.get(s.name, "0.2.4..3.1..5...")
+        arpeggio(p.score, bells, BELL, bell, figure, center=78 if s.name != "rise" else 83, vol=34, rate=2)
+        arpeggio(p.score, bells, BELL_ECHO, bell, ".." + figure[:-2], center=78 if s.name != "rise" else 83, vol=16,
+                 rate=2)
         if s.name in ("theme", "theme2", "rise"):
-            realise(p.score, s, LEAD, flute, theme, variation=0 if s.name == "theme" else i, vol=40,
+            realise(p.score, s, LEAD, flute, theme, variation=0 if s.name == "theme" else i, vol=46,
                     echo=(LEAD_ECHO, 6, 0.4, 0xC0), vibrato=0x44, tie=True, feel=breath,
                     response=(ANSWER, bell, 30) if s.name == "theme2" else None)
         if s.name in ("rise", "theme2", "theme"):

@@ -45,13 +45,17 @@ def compose():
     fills = ["....X.......XrXr", "....X...X.X.XXrr", "..X.X.X.XXXXrrrr"]
     for i, s in enumerate(p.sections):
         if s.name != "halt":
-            drums(p.score, s, [(KICK, kick, 60, "X..x..X...X..x.." if s.name != "intro" else "X.......X.......")])
+            late = s.name.endswith("2")   # the second time round the machines run a different cycle
+            drums(p.score, s, [(KICK, kick, 60, "X.......X......." if s.name == "intro" else
+                                "X..x..X.x.X..x.x" if late else "X..x..X...X..x..")])
             # The machines start one by one: metal, then steam.
             drums(p.score, s.span(2 if s.name == "press" else 0),
-                  [(METAL, metal, 60, "..x...x...x.x.x." if s.name != "intro" else "..o.......o.....")])
+                  [(METAL, metal, 60, "..o.......o....." if s.name == "intro" else
+                    "..x.x...x.x..xx." if late else "..x...x...x.x.x.")])
             drums(p.score, s.span(4 if s.name == "press" else 0),
                   [(HISS, hiss, 60, "....x.......x..." if s.name != "intro" else "......o.......o.")])
-            bass(p.score, s, BASS, grind, "RR.RR.RR.RRfR-O." if s.name != "intro" else "R.......R.......",
+            bass(p.score, s, BASS, grind, "R.......R......." if s.name == "intro" else
+                 "RR.RO.RR.RRfR-F." if late else "RR.RR.RR.RRfR-O.",
                  octave=29, gate=None, vol=50, glide=0x40)
         else:
             drums(p.score, s, [(ANVIL, anvil, 60, "x" + "." * 15)])
