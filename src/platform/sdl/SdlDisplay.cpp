@@ -76,6 +76,7 @@ void SdlDisplay::destroyWindow() {
     presenter_.reset();
     window_.reset();
     x11_.reset();
+    guardian_.reset();
 }
 
 std::vector<DisplayMode> SdlDisplay::listModes() const {
@@ -105,6 +106,7 @@ bool SdlDisplay::enterFullScreen(const DisplayMode& mode) {
     SDL_DisplayMode closest{};
     if (!SDL_GetClosestDisplayMode(displayIndex(), &wanted, &closest)) return false;
     if (closest.w != mode.width || closest.h != mode.height || !showsTheScreen(closest.format)) return false;
+    if (x11_ && !guardian_) guardian_ = X11ModeGuardian::start(x11DisplayName(*x11_));
     if (SDL_SetWindowDisplayMode(window_.get(), &closest) != 0 ||
         SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN) != 0)
         return false;

@@ -8,6 +8,7 @@
 #include "platform/sdl/ScreenScaling.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlPresenter.h"
+#include "platform/sdl/x11/X11ModeGuardian.h"
 #include "platform/sdl/x11/X11Window.h"
 
 namespace zav {
@@ -62,6 +63,9 @@ private:
     std::unique_ptr<SdlPresenter> presenter_;
     SdlCursorPtr cursor_;
     Size windowSize_;
+    // Started before the first change of mode on X11; told at the window's end that SDL gave
+    // the mode back.
+    std::unique_ptr<X11ModeGuardian> guardian_;
 };
 
 }  // namespace zav

@@ -19,6 +19,8 @@ bool x11RendersDirectly(Display* display) {
     return false;
 }
 
+std::string x11DisplayName(const X11Window& x11) { return DisplayString(x11.display); }
+
 void x11PlaceWindow(const X11Window& x11, const Rect& bounds) {
     XWindowChanges changes{};
     changes.x = bounds.left;

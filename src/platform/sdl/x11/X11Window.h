@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <string>
 
 #include "platform/Geometry.h"
 
@@ -21,6 +22,9 @@ std::optional<X11Window> x11WindowOf(SDL_Window* window);
 // Whether the server renders GL directly (DRI3, DRI2 or NVIDIA's own GLX). Without it any GL
 // is software, not worth loading: a software rasteriser costs more than the shared memory path.
 bool x11RendersDirectly(_XDisplay* display);
+
+// The name of the window's display, as a new connection to it is opened.
+std::string x11DisplayName(const X11Window& x11);
 
 // Asks for the window to take `bounds` on the screen, above its siblings. Without a window manager
 // the server does it; a window manager decides, and either way a configuration event tells.
