@@ -69,6 +69,10 @@ start_x() {
   wait_for_display "$work/display"
 }
 
+# The display's current mode, as RandR reports it: WIDTHxHEIGHT.
+current_mode() { xrandr --current | awk '/\*/ {print $1; exit}'; }
+mode_is() { [[ $(current_mode) == "$1" ]]; }
+
 # start_zav RUN_DIR NAME: the disk from RUN_DIR, its sound into NAME.raw, its errors into NAME.err.
 start_zav() {
   start_zav_hidden "$@"
@@ -84,6 +88,13 @@ start_zav_hidden() {
   [[ -n ${audio_driver:-} ]] || { sound=$work/$name.raw; audio+=(SDL_DISKAUDIOFILE="$sound"); }
   (cd "$run_dir" && exec env "${audio[@]}" "$build/zav" 2>"$errors") &
   zav_pid=$!
+}
+
+# run_with_junk DIR: a copy of the run folder in DIR whose Psycho module is 3000 bytes of text that
+# no module format takes, the same on every run.
+run_with_junk() {
+  cp -r "$build/run" "$1"
+  printf 'This is no tracker module. %.0s' {1..111} >"$1/MUSICDAT/psycho.zav"
 }
 
 # Prints the id of the window titled "Z.A.V - Korvath". (xdotool's search by name misses SDL's

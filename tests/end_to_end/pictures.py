@@ -24,15 +24,11 @@ TOLERANCE = 12
 ENOUGH = 0.95
 
 
-def rgb(path, x=0, y=0, w=None, h=None, scale_to=None):
-    """Rows of (r, g, b) bytes of a region, with the region's real width and height; the region
-    resized to scale_to (width, height) when given."""
-    args = ["convert", path, "-alpha", "off"]
+def rgb(path, x=0, y=0, w=None, h=None):
+    """Rows of (r, g, b) bytes of a region, with the region's real width and height."""
+    args = ["convert", path, "-alpha", "off", "-depth", "8"]
     if w is not None:
         args += ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
-    if scale_to is not None:
-        w, h = scale_to
-        args += ["-filter", "point", "-resize", f"{w}x{h}!"]
     if w is None:
         size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
                               capture_output=True, text=True).stdout.split()
@@ -48,6 +44,12 @@ def same(a, i, b, j):
             and abs(a[i + 2] - b[j + 2]) <= TOLERANCE)
 
 
+def scaled(rows, pw, ph, w, h):
+    """The rows scaled to w x h, each pixel taken from the one it covers (as the disk scales)."""
+    columns = [c * pw // w * 3 for c in range(w)]
+    return [bytes(b for i in columns for b in rows[r * ph // h][i:i + 3]) for r in range(h)]
+
+
 def match(shot, x, y, w, h, picture, px=None, py=None, pw=None, ph=None):
     px = x if px is None else px
     py = y if py is None else py
@@ -55,7 +57,7 @@ def match(shot, x, y, w, h, picture, px=None, py=None, pw=None, ph=None):
     if pw is None:
         want, _, _ = rgb(picture, px, py, w, h)
     else:
-        want, _, _ = rgb(picture, px, py, pw, ph, scale_to=(w, h))
+        want = scaled(rgb(picture, px, py, pw, ph)[0], pw, ph, w, h)
     hits = sum(same(got[r], c * 3, want[r], c * 3) for r in range(h) for c in range(w))
     share = hits / (w * h)
     print(f"{share:.3f}")

@@ -84,8 +84,7 @@ missing_module() {
 
 junk_module() {
   step "a junk module: the library's error in a box when it is clicked, then status 0"
-  cp -r "$build/run" "$work/junk-run"
-  head -c 3000 /dev/urandom >"$work/junk-run/MUSICDAT/psycho.zav"
+  run_with_junk "$work/junk-run"
   start_zav "$work/junk-run" junk
   wait_until 5 "the intro showing" shows junk-intro lit "$work/junk-intro.png"
   focus_disk

@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Runs the disk on a real X server that changes display modes (Xorg with its dummy video driver,
+# no window manager) and checks the mode during each run and after it ends every way it can: F10,
+# SIGTERM, a library error, the refusal of a missing module and kill -9. Three screens: one with
+# 1024x768, 800x600 and 640x480 at 16 bits, one with only larger modes, one with only smaller.
+# Xorg needs root, as the test command runs in CI.
+# Usage: tests/end_to_end/xorg.sh <build-dir>
+set -euo pipefail
+
+build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
+source "$(dirname "$0")/lib.sh"
+
+# Modelines at 60 Hz with the horizontal rates that let only them through the monitor's ranges:
+# the dummy driver adds its own modes wherever the ranges allow.
+declare -A modeline=(
+  [1024x768]='65.00 1024 1048 1184 1344 768 771 777 806 -hsync -vsync'
+  [800x600]='40.00 800 840 968 1056 600 601 605 628 +hsync +vsync'
+  [640x480]='25.175 640 656 752 800 480 490 492 525 -hsync -vsync'
+  [512x384]='15.25 512 528 576 640 384 387 391 401 -hsync +vsync'
+  [400x300]='9.25 400 416 448 496 300 303 307 314 -hsync +vsync'
+)
+declare -A hsync=([1024x768]=48.3-48.4 [800x600]=37.8-37.95 [640x480]=31.4-31.6 [512x384]=23.7-23.9 [400x300]=18.5-18.8)
+
+# start_xorg MODE...: Xorg offering exactly these modes at 16 bits, the first as the desktop's.
+start_xorg() {
+  [[ -n $xvfb_pid ]] && { kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; }
+  local config=$work/xorg.conf lines="" ranges="" names="" m
+  for m in "$@"; do
+    lines+="  Modeline \"$m\" ${modeline[$m]}"$'\n'
+    ranges+="${ranges:+, }${hsync[$m]}"
+    names+=" \"$m\""
+  done
+  cat >"$config" <<CONF
+Section "Device"
+  Identifier "card"
+  Driver "dummy"
+  VideoRam 16384
+EndSection
+Section "Monitor"
+  Identifier "monitor"
+  HorizSync $ranges
+  VertRefresh 59-61
+$lines
+EndSection
+Section "Screen"
+  Identifier "screen"
+  Device "card"
+  Monitor "monitor"
+  DefaultDepth 16
+  SubSection "Display"
+    Depth 16
+    Modes $names
+  EndSubSection
+EndSection
+CONF
+  : >"$work/display"
+  Xorg -displayfd 3 -config "$config" -logfile "$work/xorg.log" -noreset -nolisten tcp -novtswitch -sharevts \
+    3>"$work/display" 2>/dev/null &
+  xvfb_pid=$!
+  own "$xvfb_pid"
+  wait_for_display "$work/display"
+  mode_is "$1" || fail "Xorg started in $(current_mode), not $1"
+}
+
+# to_menu NAME: Escape skips the intro; the menu shows.
+to_menu() {
+  focus_disk
+  xdotool key Escape
+  wait_until 8 "the menu after Escape" menu_shows "$1"
+}
+
+# switched_run NAME MODE: the disk starts, switches to MODE and covers the display with its window.
+switched_run() {
+  start_zav "$build/run" "$1"
+  wait_until 5 "the switch to $2" mode_is "$2"
+  wait_until 5 "the window covering the display" window_at 0 0 ${2%x*} ${2#*x}
+}
+
+# mode_back MODE: the desktop's mode is back within 3 s.
+mode_back() { wait_until 3 "the desktop's mode $1 back" mode_is "$1"; }
+
+all_modes() {
+  start_xorg 1024x768 800x600 640x480
+
+  step "640x480 at 16 bits: the window at 0,0, the picture in place; F10 gives the mode back"
+  switched_run f10 640x480
+  wait_until 5 "the intro showing" shows f10-intro lit "$work/f10-intro.png"
+  to_menu f10-menu
+  xdotool mousemove 430 248
+  wait_until 3 "Psycho lighting up under the pointer" lit f10-hover Psycho2 355 240
+  xdotool key F10
+  ended_with 3 0
+  mode_back 1024x768
+
+  step "SIGTERM ends with status 0 and gives the mode back"
+  switched_run term 640x480
+  kill -TERM "$zav_pid"
+  ended_with 3 0
+  mode_back 1024x768
+
+  step "a library error ends with status 0 and gives the mode back"
+  run_with_junk "$work/junk-run"
+  start_zav "$work/junk-run" junk
+  wait_until 5 "the switch to 640x480" mode_is 640x480
+  to_menu junk-menu
+  xdotool mousemove 430 248
+  wait_until 3 "Psycho lighting up" lit junk-hover Psycho2 355 240
+  xdotool click 1
+  wait_until 5 "the library's error" grep -qF "MIDAS error" "$errors"
+  xdotool key Return
+  ended_with 5 0
+  mode_back 1024x768
+
+  step "the refusal of a missing module leaves the mode alone"
+  cp -r "$build/run" "$work/missing-run"
+  rm "$work/missing-run/MUSICDAT/psycho.zav"
+  start_zav "$work/missing-run" missing
+  wait_until 5 "the refusal" grep -qF "Any song not exists!" "$errors"
+  mode_is 1024x768 || fail "the mode changed to $(current_mode) for the refusal"
+  focus_disk
+  xdotool key Return
+  ended_with 5 0
+  mode_is 1024x768 || fail "the mode is $(current_mode) after the refusal"
+
+  step "kill -9: the guardian gives the mode back"
+  switched_run killed 640x480
+  kill -KILL "$zav_pid"
+  wait "$zav_pid" 2>/dev/null || true
+  zav_pid=
+  mode_back 1024x768
+}
+
+larger_modes_only() {
+  start_xorg 1024x768 800x600
+  step "only larger modes: 800x600, the screen scaled 1.25 times over it; F10 and kill -9 give the mode back"
+  switched_run larger 800x600
+  focus_disk
+  xdotool key Escape
+  wait_until 8 "the menu scaled over the display" menu_shows_scaled larger-menu 0 0 1.25
+  xdotool key F10
+  ended_with 3 0
+  mode_back 1024x768
+  switched_run larger-killed 800x600
+  kill -KILL "$zav_pid"
+  wait "$zav_pid" 2>/dev/null || true
+  zav_pid=
+  mode_back 1024x768
+}
+
+smaller_modes_only() {
+  start_xorg 512x384 400x300
+  step "only smaller modes: the display-mode box, the mode unchanged, F10 ends"
+  start_zav "$build/run" smaller
+  wait_until 5 "the display-mode box" grep -qF "Nelze změnit rozlišení (640x480 16bit)" "$errors"
+  mode_is 512x384 || fail "the mode changed to $(current_mode)"
+  focus_disk
+  xdotool key Return
+  sleep 0.5
+  xdotool key F10
+  ended_with 5 0
+  mode_is 512x384 || fail "the mode is $(current_mode) after the end"
+}
+
+all_modes
+larger_modes_only
+smaller_modes_only
+echo "end to end on Xorg: all passed"
