@@ -63,7 +63,8 @@ wait_for_display() {
 start_x() {
   [[ -n $xvfb_pid ]] && { kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; }
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 "$1x${2:-24}" -nolisten tcp 3>"$work/display" 2>/dev/null &
+  # Without -noreset the server resets when its last client goes, and refuses the next one meanwhile.
+  Xvfb -displayfd 3 -screen 0 "$1x${2:-24}" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
   own "$xvfb_pid"
   wait_for_display "$work/display"

@@ -5,8 +5,8 @@
       Share of the W x H pixels at (X, Y) of SHOT that equal PICTURE's pixels at (PX, PY)
       (default: the same X, Y). Exit 0 when at least 95 % match.
   pictures.py scaled SHOT X Y W H PICTURE PX PY PW PH
-      As match, for the PW x PH region of PICTURE at (PX, PY) shown scaled to W x H (nearest
-      pixel).
+      As match, for the PW x PH region of PICTURE at (PX, PY) shown scaled to W x H: each pixel
+      within the colours of the picture's pixels around the point it shows.
   pictures.py strip SHOT X Y W H PICTURE
       Whether the W x H panel at (X, Y) shows PICTURE, a one-line strip scrolled to any left
       (top edge at the panel's top). Exit 0 when an offset shows it with at least 95 % of the
@@ -44,10 +44,20 @@ def same(a, i, b, j):
             and abs(a[i + 2] - b[j + 2]) <= TOLERANCE)
 
 
-def scaled(rows, pw, ph, w, h):
-    """The rows scaled to w x h, each pixel taken from the one it covers (as the disk scales)."""
-    columns = [c * pw // w * 3 for c in range(w)]
-    return [bytes(b for i in columns for b in rows[r * ph // h][i:i + 3]) for r in range(h)]
+def scaled_match(got, want, pw, ph, w, h):
+    """Share of the w x h shot pixels that lie within the colours of the picture's pixels around
+    the point they show (each within TOLERANCE): a scaled screen mixes neighbouring pixels."""
+    import numpy
+    source = numpy.frombuffer(b"".join(want), dtype=numpy.uint8).reshape(ph, pw, 3).astype(int)
+    shot = numpy.frombuffer(b"".join(got), dtype=numpy.uint8).reshape(h, w, 3).astype(int)
+    padded = numpy.pad(source, ((1, 1), (1, 1), (0, 0)), mode="edge")
+    around = [padded[dy:dy + ph, dx:dx + pw] for dy in range(3) for dx in range(3)]
+    low, high = numpy.minimum.reduce(around), numpy.maximum.reduce(around)
+    rows = numpy.arange(h) * ph // h
+    columns = numpy.arange(w) * pw // w
+    low, high = low[rows][:, columns], high[rows][:, columns]
+    inside = ((shot >= low - TOLERANCE) & (shot <= high + TOLERANCE)).all(axis=2)
+    return inside.mean()
 
 
 def match(shot, x, y, w, h, picture, px=None, py=None, pw=None, ph=None):
@@ -56,10 +66,9 @@ def match(shot, x, y, w, h, picture, px=None, py=None, pw=None, ph=None):
     got, _, _ = rgb(shot, x, y, w, h)
     if pw is None:
         want, _, _ = rgb(picture, px, py, w, h)
+        share = sum(same(got[r], c * 3, want[r], c * 3) for r in range(h) for c in range(w)) / (w * h)
     else:
-        want = scaled(rgb(picture, px, py, pw, ph)[0], pw, ph, w, h)
-    hits = sum(same(got[r], c * 3, want[r], c * 3) for r in range(h) for c in range(w))
-    share = hits / (w * h)
+        share = scaled_match(got, rgb(picture, px, py, pw, ph)[0], pw, ph, w, h)
     print(f"{share:.3f}")
     return share >= ENOUGH
 
