@@ -29,3 +29,6 @@ timeout 300 tests/end_to_end/pulseaudio.sh build
 
 echo "== end to end on Xorg changing display modes"
 timeout 300 tests/end_to_end/xorg.sh build
+
+echo "== end to end on Wayland without a GPU"
+timeout 120 tests/end_to_end/wayland.sh build

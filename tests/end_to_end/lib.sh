@@ -98,11 +98,14 @@ run_with_junk() {
   printf 'This is no tracker module. %.0s' {1..111} >"$1/MUSICDAT/psycho.zav"
 }
 
-# Prints the id of the window titled "Z.A.V - Korvath". (xdotool's search by name misses SDL's
-# message box, whose title is stored only as UTF-8.)
-window_titled() {
-  xwininfo -root -tree | awk -v title="\"$title\":" 'index($0, title) {print $1; found = 1; exit} END {exit !found}'
+# window_named TITLE: prints the id of the first window whose title starts with TITLE. (xdotool's
+# search by name misses titles stored only as UTF-8, as SDL's message box stores its own.)
+window_named() {
+  xwininfo -root -tree | awk -v title="\"$1" 'index($0, title) {print $1; found = 1; exit} END {exit !found}'
 }
+
+# Prints the id of the window titled "Z.A.V - Korvath".
+window_titled() { window_named "$title\":"; }
 
 # The window's place and size on the screen: "X Y WIDTH HEIGHT".
 window_geometry() {
