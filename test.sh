@@ -32,3 +32,6 @@ timeout 300 tests/end_to_end/xorg.sh build
 
 echo "== end to end on Wayland without a GPU"
 timeout 120 tests/end_to_end/wayland.sh build
+
+echo "== end to end under a window manager"
+timeout 120 tests/end_to_end/openbox.sh build
