@@ -132,11 +132,18 @@ all_modes() {
 
 larger_modes_only() {
   start_xorg 1024x768 800x600
-  step "only larger modes: 800x600, the screen scaled 1.25 times over it; F10 and kill -9 give the mode back"
+  step "only larger modes: 800x600, the screen and the pointer scaled 1.25 times; F10 and kill -9 give the mode back"
   switched_run larger 800x600
   focus_disk
   xdotool key Escape
   wait_until 8 "the menu scaled over the display" menu_shows_scaled larger-menu 0 0 1.25
+  # Psycho at (430, 248) on the screen is under (537, 310) on the display; its highlight, 1.25 times
+  # its size, shows at (355, 240) on the screen.
+  xdotool mousemove 537 310
+  local size
+  size=$(identify -format '%w %h' "$pictures/Psycho2.png")
+  wait_until 3 "Psycho lighting up under the pointer" shows larger-hover scaled "$work/larger-hover.png" \
+    444 300 $((${size% *} * 5 / 4)) $((${size#* } * 5 / 4)) "$pictures/Psycho2.png" 0 0 ${size% *} ${size#* }
   xdotool key F10
   ended_with 3 0
   mode_back 1024x768
