@@ -2,9 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "music/openmpt/ModuleFileSystem.h"
 
 namespace zav {
 
@@ -30,17 +31,12 @@ const char* kindOf(mode_t mode)
         return "a named pipe";
     if (S_ISCHR(mode))
         return "a character device";
-    if (S_ISBLK(mode))
-        return "a block device";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "a special file";
+    return otherFileKind(mode);
 }
 
 ModuleFileContents cannotOpen(const std::string& path, int error)
 {
-    struct stat link {};
-    if (error == ENOENT && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+    if (error == ENOENT && isDanglingLink(path))
         return failure(LibraryError::CannotOpenFile,
                        "cannot open module file " + quoted(path) + ": symbolic link to a missing file");
     return failure(LibraryError::CannotOpenFile,
@@ -94,7 +90,7 @@ ModuleFileContents readModuleFile(const std::string& path, size_t limit)
         return refused;
 
     // Non-blocking, and checked again once open: the path may have been replaced since stat.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    FileDescriptor file(openModuleFile(path));
     if (file.get() < 0)
         return cannotOpen(path, errno);
     if (fstat(file.get(), &info) != 0)

@@ -39,9 +39,9 @@ std::optional<PixelPacking> pixelPackingFor(Uint32 format) {
     return packing;
 }
 
-// Eight pixels per instruction where the processor has AVX2 (chosen when the program loads),
-// four elsewhere.
-#if defined(__x86_64__) && defined(__GNUC__)
+// Eight pixels per instruction where the processor has AVX2 (chosen when the program loads, which
+// only ELF loaders can do), four elsewhere.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void packPixels(const PixelPacking& shared, int width, int height, const uint16_t* from, int fromPitch,

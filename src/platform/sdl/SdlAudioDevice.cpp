@@ -1,7 +1,5 @@
 #include "platform/sdl/SdlAudioDevice.h"
 
-#include <cstdlib>
-
 namespace zav {
 
 namespace {
@@ -28,7 +26,7 @@ bool SdlAudioDevice::open(Render render, std::string& error)
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "music");
     // SDL gives the role to PipeWire only; libpulse takes it from the client's properties in the
     // environment. A role the user set there stays.
-    setenv("PULSE_PROP_media.role", "music", 0);
+    SDL_setenv("PULSE_PROP_media.role", "music", 0);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
