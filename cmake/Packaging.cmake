@@ -1,12 +1,18 @@
 # Packages what the install rules install: a Debian package, and a .tar.gz to unpack into / (it
-# holds usr/local/...). Other platforms' generators belong here too.
+# holds usr/local/...); on Windows a zip.
 set(CPACK_PACKAGE_NAME zav-korvath)
 set(CPACK_PACKAGE_VENDOR "The Z.A.V - Korvath developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Music disk with twelve tracker-module songs")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${ZAV_HOMEPAGE})
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
-set(CPACK_GENERATOR DEB TGZ)
+if(WIN32)
+  # A zip to unpack anywhere on Windows: the program, its folder of modules, readme and licence.
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
+else()
+  set(CPACK_GENERATOR DEB TGZ)
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_GENERATOR "")
 

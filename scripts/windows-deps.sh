@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Cross-builds the libraries the Windows build links (zlib, libpng, SDL2, libopenmpt, and
+# GoogleTest for the tests) from Debian's own source packages, so the Windows disk plays with the
+# same versions as the Linux one. Static libraries only: zav.exe then ships without DLLs. The
+# prefix lives outside the tree, keyed by the versions, and is built once per machine; each
+# library is marked done on its own, so an interrupted build goes on where it stopped.
+# Usage: scripts/windows-deps.sh   (prints the prefix on its last line)
+set -euo pipefail
+
+cache=${ZAV_WINDOWS_CACHE:-/var/cache/zav-korvath}
+host=x86_64-w64-mingw32
+jobs=${ZAV_JOBS:-2}
+sources=(zlib libpng1.6 libsdl2 libopenmpt googletest)
+
+# Source packages come through an apt configuration of our own, so the machine's apt setup stays as
+# it is: its own deb-src list, state and cache folders.
+apt_dir=$cache/apt
+apt_opts=(-o Dir::Etc::sourcelist="$apt_dir/sources.list" -o Dir::Etc::sourceparts=-
+          -o Dir::State="$apt_dir/state" -o Dir::Cache="$apt_dir/cache"
+          -o Dir::State::status=/var/lib/dpkg/status -o APT::Get::List-Cleanup=0)
+mkdir -p "$apt_dir/state/lists/partial" "$apt_dir/cache/archives/partial"
+echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
+  >"$apt_dir/sources.list"
+if [[ -z $(find "$apt_dir/state/lists" -name '*Sources*' 2>/dev/null | head -n1) ]]; then
+  apt-get "${apt_opts[@]}" update -qq >&2
+fi
+
+versions=()
+for s in "${sources[@]}"; do
+  versions+=("$s=$(apt-cache "${apt_opts[@]}" showsrc "$s" | sed -n 's/^Version: //p' | head -n1)")
+done
+key=$(printf '%s\n' "${versions[@]}" | sha256sum | cut -c1-12)
+prefix=$cache/mingw-deps-$key
+work=$cache/src-$key
+mkdir -p "$prefix" "$work"
+printf '%s\n' "${versions[@]}" >"$prefix/versions.txt"
+
+export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
+cross=(--host=$host --prefix="$prefix" --enable-static --disable-shared)
+cc=$host-gcc-posix cxx=$host-g++-posix
+
+# build <source package> <commands...>: fetches and unpacks the package with its Debian patches,
+# then runs the commands in its folder, unless an earlier run finished it.
+build() {
+  local package=$1
+  shift
+  [[ -f $prefix/.done-$package ]] && return
+  echo "== $package" >&2
+  rm -rf "${work:?}/$package"
+  mkdir -p "$work/$package"
+  (cd "$work/$package" && apt-get "${apt_opts[@]}" source --download-only "$package" >&2 &&
+    dpkg-source --no-check -x "$(ls ./*.dsc | head -n1)" src >&2)
+  (cd "$work/$package/src" && "$@") >&2
+  rm -rf "${work:?}/$package"
+  touch "$prefix/.done-$package"
+}
+
+build zlib sh -c "CHOST=$host CC=$cc ./configure --static --prefix='$prefix' && make -j$jobs libz.a && make install"
+
+build libpng1.6 sh -c "./configure ${cross[*]} CC=$cc CPPFLAGS=-I'$prefix/include' LDFLAGS=-L'$prefix/lib' &&
+  make -j$jobs && make install"
+
+build libsdl2 sh -c "./configure ${cross[*]} CC=$cc CXX=$cxx && make -j$jobs && make install"
+
+# Only the module formats themselves: no MP3, Ogg or FLAC decoders, no player.
+build libopenmpt sh -c "./configure ${cross[*]} CC=$cc CXX=$cxx CPPFLAGS=-I'$prefix/include' LDFLAGS=-L'$prefix/lib' \
+    --without-mpg123 --without-ogg --without-vorbis --without-vorbisfile --without-sndfile \
+    --without-flac --without-portaudio --without-portaudiocpp --without-pulseaudio --without-sdl2 \
+    --disable-openmpt123 --disable-examples --disable-tests --disable-doxygen-doc &&
+  make -j$jobs && make install"
+
+build googletest sh -c "cmake -S . -B build -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_C_COMPILER=$cc \
+    -DCMAKE_CXX_COMPILER=$cxx -DCMAKE_INSTALL_PREFIX='$prefix' -DCMAKE_BUILD_TYPE=Release \
+    -Dgtest_disable_pthreads=OFF -DBUILD_SHARED_LIBS=OFF && cmake --build build -j$jobs && cmake --install build"
+
+rmdir "$work" 2>/dev/null || true
+echo "$prefix"
