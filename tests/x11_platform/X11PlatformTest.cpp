@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,10 @@ uint32_t packed(uint16_t pixel) {
     SDL_ConvertPixels(1, 1, SDL_PIXELFORMAT_RGB565, &pixel, 2, SDL_PIXELFORMAT_RGB888, &out, 4);
     return out & 0xFFFFFF;
 }
+
+// The renderer path loads Mesa's software GL driver, and unloads it with memory its globals still
+// point to, which then shows as leaked from an unknown module. Held loaded, the memory stays reachable.
+const bool softwareGlHeld = dlopen(SOFTWARE_GL_DRIVER, RTLD_NOW | RTLD_NODELETE) != nullptr;
 
 XvfbServer& server() {
     static XvfbServer server;
