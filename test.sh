@@ -35,3 +35,6 @@ timeout 120 tests/end_to_end/wayland.sh build
 
 echo "== end to end under a window manager"
 timeout 120 tests/end_to_end/openbox.sh build
+
+echo "== end to end: close signals in every state"
+timeout 300 tests/end_to_end/signals.sh build

@@ -47,6 +47,11 @@ void TApplication::present() {
 }
 
 bool TApplication::step(int64_t deadlineUs) {
+    if (mainForm_ && mainForm_->takeDueClose()) {
+        mainForm_->close();
+        present();
+        return true;
+    }
     if (scheduler_.fireDue(platform_.clock.nowUs())) {
         present();
         return true;

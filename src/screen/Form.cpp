@@ -69,6 +69,7 @@ void TForm::modalInput(const InputEvent& event) {
         break;
     case InputKind::CloseRequest:
         dismiss = true;
+        closeDue_ = true;
         break;
     case InputKind::MouseDown:
         modal_->pressedOnOk = ok.contains(event.x, event.y);
@@ -86,6 +87,12 @@ void TForm::modalInput(const InputEvent& event) {
     if (!dismiss) return;
     invalidateRect(modal_->at);
     modal_.reset();
+}
+
+bool TForm::takeDueClose() {
+    if (!closeDue_ || modal_) return false;
+    closeDue_ = false;
+    return true;
 }
 
 void TForm::invalidateRect(const Rect& screenRect) {

@@ -42,11 +42,15 @@ public:
     void dispatch(const InputEvent& event);
 
     // A modal box centred above the whole tree. While it is open every input goes to it; Enter,
-    // Space, Escape, a click on OK or a close request dismisses it.
+    // Space, Escape or a click on OK dismisses it. A close request removes it too, and the close
+    // path is then due: it runs when the loop takes its next step, after whatever waited for
+    // the box has gone on.
     void openModal(const MessageDialog& dialog);
     bool modalOpen() const { return modal_.has_value(); }
     // The open modal box, or null.
     const MessageDialog* modalDialog() const { return modal_ ? &modal_->dialog : nullptr; }
+    // True, once, when a close request removed a box and the close path should run now.
+    bool takeDueClose();
 
     void invalidateRect(const Rect& screenRect);
     void invalidateAll() { invalidateRect(Surface::bounds()); }
@@ -65,6 +69,7 @@ private:
         bool pressedOnOk = false;
     };
     std::optional<Modal> modal_;
+    bool closeDue_ = false;
     void modalInput(const InputEvent& event);
     std::vector<TDXDraw*> attached_;
     bool shownOnce_ = false;

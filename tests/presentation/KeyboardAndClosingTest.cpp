@@ -158,3 +158,52 @@ TEST(Closing, AFailingShutdownIsReportedAndEndsWithoutMinimising) {
     EXPECT_FALSE(disk.application().terminated()) << "no quit request";
     EXPECT_TRUE(disk.display.windowDestroyed) << "the display is given back";
 }
+
+// A close request while a box is up (a signal, the window's close) removes the box. Whatever
+// waited for the box goes on first; then the close path runs, unless that went on into the end
+// after a failure. A box of the close path itself is shown like any other.
+TEST(Closing, ACloseRequestRemovesTheBoxAndThenTheProgramEnds) {
+    struct Case {
+        const char* box;
+        void (*ready)(DiskFixture&);    // up to the moment before the box, its cause queued
+        void (*bringUp)(DiskFixture&);  // the box comes up and takes the input queued after
+        std::vector<std::string> calls;  // the library's last calls
+        bool minimised;  // the close path ran to its end; otherwise a failure ended the program
+    } cases[] = {
+        {"display-mode box at start: the close path runs after it",
+         [](DiskFixture& d) { d.display.acceptedModes.clear(); }, [](DiskFixture& d) { d.start(); },
+         {"close"}, true},
+        {"the library's error box: its failure ends the program",
+         [](DiskFixture& d) {
+             d.startInMenu();
+             d.library.loadResult = 0;
+             d.move(430, 248);
+             d.events.push({InputKind::MouseDown, 430, 248, 0});
+             d.events.push({InputKind::MouseUp, 430, 248, 0});
+         },
+         [](DiskFixture& d) { d.advanceUs(0); },
+         {"load MUSICDAT/psycho.zav", "lastError", "errorMessage 42", "close"}, false},
+        {"display-mode box, then the library fails to close: its box, then the end",
+         [](DiskFixture& d) { d.display.acceptedModes.clear(); d.library.closeFailuresLeft = 1; },
+         [](DiskFixture& d) { d.start(); },
+         {"close", "lastError", "errorMessage 42", "close"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        DiskFixture disk;
+        c.ready(disk);
+        const size_t callsBefore = disk.library.calls.size();
+        disk.events.push({InputKind::CloseRequest, 0, 0, 0});
+        c.bringUp(disk);
+
+        ASSERT_GE(disk.library.calls.size(), callsBefore + c.calls.size());
+        EXPECT_EQ(std::vector<std::string>(disk.library.calls.end() - c.calls.size(), disk.library.calls.end()),
+                  c.calls);
+        EXPECT_EQ(disk.application().minimized(), c.minimised);
+        EXPECT_EQ(disk.ended, !c.minimised);
+        if (c.minimised) {
+            EXPECT_TRUE(disk.application().terminated());
+            EXPECT_FALSE(disk.form().modalOpen());
+        }
+    }
+}

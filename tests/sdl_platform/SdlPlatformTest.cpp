@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 
 #include "platform/sdl/SdlPlatform.h"
@@ -59,7 +60,7 @@ protected:
     }
 
     DummyVideoDriver driver;
-    SdlPlatform platform;
+    SdlPlatform platform{"Z.A.V - Korvath"};
     std::vector<uint16_t> screen;
 };
 
@@ -171,6 +172,21 @@ TEST_F(SdlPlatformTest, WaitsUntilTheDeadlineWhenNothingComes) {
     const int64_t deadline = platform.clock().nowUs() + 20'000;
     EXPECT_EQ(platform.events().waitEvent(deadline), std::nullopt);
     EXPECT_GE(platform.clock().nowUs(), deadline);
+}
+
+// A logout, Ctrl+C and the terminal closing all reach the screen as its close request.
+TEST_F(SdlPlatformTest, CloseSignalsAreCloseRequests) {
+    EventSource& events = platform.events();
+    while (events.waitEvent(platform.clock().nowUs())) {
+    }
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        raise(signal);
+        const std::optional<InputEvent> input = events.waitEvent(platform.clock().nowUs() + 5'000'000);
+        ASSERT_TRUE(input);
+        EXPECT_EQ(input->kind, InputKind::CloseRequest);
+        EXPECT_EQ(events.waitEvent(platform.clock().nowUs()), std::nullopt) << "one request for one signal";
+    }
 }
 
 }  // namespace

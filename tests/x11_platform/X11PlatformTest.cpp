@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <thread>
+#include <unistd.h>
 
 #include "XvfbServer.h"
 #include "platform/sdl/ScreenScaling.h"
@@ -42,7 +43,8 @@ struct X11Platform {
     SdlVideoSession session;
     SdlClock clock;
     SdlDisplay display;
-    SdlEventSource events{clock, display};
+    CloseSignals signals;
+    SdlEventSource events{clock, display, signals};
 };
 
 class X11PlatformTest : public testing::Test {
@@ -312,6 +314,21 @@ TEST_F(X11PlatformTest, InputWaitWakesForTheServerAndOtherwiseTimesOut) {
     XWarpPointer(reader, None, x11->window, 0, 0, 0, 0, 100, 50);
     XFlush(reader);
     EXPECT_TRUE(wait.wait(5'000'000));
+}
+
+TEST_F(X11PlatformTest, InputWaitWakesForItsOtherDescriptor) {
+    start();
+    show(ScreenWidth, ScreenHeight);
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    int wake[2];
+    ASSERT_EQ(pipe(wake), 0);
+    X11InputWait wait(x11->display, wake[0]);
+    EXPECT_FALSE(wait.wait(20'000));
+    ASSERT_EQ(write(wake[1], "x", 1), 1);
+    EXPECT_TRUE(wait.wait(5'000'000));
+    close(wake[0]);
+    close(wake[1]);
 }
 
 TEST_F(X11PlatformTest, EventSourceDeliversPointerMovesAndEndsAtTheDeadline) {

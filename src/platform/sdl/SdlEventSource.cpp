@@ -30,16 +30,16 @@ std::optional<InputEvent> SdlEventSource::waitEvent(int64_t deadlineUs) {
     if (!x11Checked_ && display_.window()) {
         x11Checked_ = true;
         if (const std::optional<X11Window> x11 = x11WindowOf(display_.window()))
-            x11Wait_ = std::make_unique<X11InputWait>(x11->display);
+            x11Wait_ = std::make_unique<X11InputWait>(x11->display, signals_.fd());
     }
     return x11Wait_ ? waitOnX11(deadlineUs) : waitOnSdl(deadlineUs);
 }
 
 std::optional<InputEvent> SdlEventSource::waitOnX11(int64_t deadlineUs) {
-    // A quit signal interrupts the wait, which then reads the connection and so lets SDL queue
-    // its quit event; reading now and then besides is a safety net for anything else SDL does there.
+    // Reading now and then is a safety net for anything SDL does there besides input.
     constexpr int64_t kPumpAtLeastEveryUs = 1'000'000;
     for (;;) {
+        if (signals_.take()) return InputEvent{InputKind::CloseRequest};
         if (auto input = takeQueued()) return input;
         const int64_t nowUs = clock_.nowUs();
         const int64_t pumpDueUs = lastPumpUs_ + kPumpAtLeastEveryUs;
@@ -58,6 +58,7 @@ std::optional<InputEvent> SdlEventSource::waitOnSdl(int64_t deadlineUs) {
     // system calls each frame and finds nothing new.
     bool justPumped = false;
     for (;;) {
+        if (signals_.take()) return InputEvent{InputKind::CloseRequest};
         const int64_t remainingUs = deadlineUs - clock_.nowUs();
         if (remainingUs <= 0) {
             // Events already queued are due too. SDL_PollEvent could stop short of them at the

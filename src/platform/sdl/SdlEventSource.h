@@ -5,6 +5,7 @@
 
 #include "platform/Clock.h"
 #include "platform/EventSource.h"
+#include "platform/sdl/CloseSignals.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/x11/X11InputWait.h"
 
@@ -16,15 +17,18 @@ class SdlEventSource final : public EventSource {
 public:
     // The deadline of waitEvent is read on `clock`.
     // The display follows the window's configuration through the events read here.
-    SdlEventSource(const Clock& clock, SdlDisplay& display) : clock_(clock), display_(display) {}
+    // A close signal is a close request, also while SDL's queue is empty.
+    SdlEventSource(const Clock& clock, SdlDisplay& display, CloseSignals& signals)
+        : clock_(clock), display_(display), signals_(signals) {}
 
     std::optional<InputEvent> waitEvent(int64_t deadlineUs) override;
 
 private:
-    // On X11: SDL reads the connection only when the server has sent something, when a signal
-    // comes, and now and then.
+    // On X11: SDL reads the connection only when the server has sent something, and now and
+    // then; a close signal ends the wait at once.
     std::optional<InputEvent> waitOnX11(int64_t deadlineUs);
-    // Elsewhere: SDL's own wait, which reads the display on every call.
+    // Elsewhere: SDL's own wait, which reads the display on every call. A close signal is seen
+    // when the wait ends: at once if it interrupts the wait, else by the deadline.
     std::optional<InputEvent> waitOnSdl(int64_t deadlineUs);
     // The next queued event the screen handles, if any; reads nothing from the display.
     std::optional<InputEvent> takeQueued();
@@ -34,6 +38,7 @@ private:
 
     const Clock& clock_;
     SdlDisplay& display_;
+    CloseSignals& signals_;
     // Looked for once the window exists.
     bool x11Checked_ = false;
     std::unique_ptr<X11InputWait> x11Wait_;

@@ -3,6 +3,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Platform.h"
+#include "platform/sdl/CloseSignals.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlClock.h"
 #include "platform/sdl/SdlDisplay.h"
@@ -25,8 +26,8 @@ public:
 // desktop's mode given back, before SDL shuts down: on a normal end as on an exception.
 class SdlPlatform {
 public:
-    // `name` is what sound servers show for the program's sound.
-    explicit SdlPlatform(std::string name = {}) : audio_(std::move(name)) {}
+    // `name` is what desktops show for the program and sound servers for its sound.
+    explicit SdlPlatform(const std::string& name = {});
 
     SdlDisplay& display() { return display_; }
     SdlEventSource& events() { return events_; }
@@ -36,11 +37,12 @@ public:
     Platform parts() { return {display_, clock_, events_, dialogs_, files_, audio_}; }
 
 private:
+    CloseSignals signals_;
     SdlVideoSession session_;
     SdlClock clock_;
     SdlDisplay display_;
-    SdlEventSource events_{clock_, display_};
-    SdlNativeDialogs dialogs_;
+    SdlEventSource events_{clock_, display_, signals_};
+    SdlNativeDialogs dialogs_{signals_};
     RealFileSystem files_;
     SdlAudioDevice audio_;
 };
