@@ -2,6 +2,7 @@
 #include "music/Catalogue.h"
 #include "music/PlaybackController.h"
 #include "platform/FileSystem.h"
+#include "platform/ScreenSize.h"
 #include "screen/Application.h"
 #include "screen/ScreenPictures.h"
 
@@ -9,8 +10,8 @@ namespace zav {
 
 namespace {
 constexpr int KurzorCursor = 11;
-constexpr int ScreenCentreX = 320;
-constexpr int ScreenCentreY = 240;
+constexpr int ScreenCentreX = ScreenWidth / 2;
+constexpr int ScreenCentreY = ScreenHeight / 2;
 constexpr int MatrixStartTop = 640;
 }  // namespace
 
@@ -40,7 +41,7 @@ void TFormZAV::FormCreate() {
     Matrix->setTop(MatrixStartTop);
     TimerIntro->setEnabled(true);
     application().pointer().showCursor(false);
-    setClientSize(640, 480);
+    setClientSize(ScreenWidth, ScreenHeight);
     TextHlavni->setPicture(ScrollText->picture());
 }
 

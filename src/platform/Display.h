@@ -5,6 +5,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Image.h"
+#include "platform/ScreenSize.h"
 
 namespace zav {
 

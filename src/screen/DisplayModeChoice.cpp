@@ -6,7 +6,7 @@
 namespace zav {
 
 std::optional<DisplayMode> chooseDisplayMode(Display& display) {
-    const DisplayMode wanted{640, 480, 16};
+    const DisplayMode wanted{ScreenWidth, ScreenHeight, 16};
     if (display.enterFullScreen(wanted)) return wanted;
     std::vector<DisplayMode> candidates;
     for (const DisplayMode& m : display.listModes())

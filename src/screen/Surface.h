@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "platform/ScreenSize.h"
 
 namespace zav {
 
 // The 640 x 480 RGB565 screen everything is drawn into.
 class Surface {
 public:
-    static constexpr int Width = 640;
-    static constexpr int Height = 480;
+    static constexpr int Width = ScreenWidth;
+    static constexpr int Height = ScreenHeight;
 
     Surface() : pixels_(static_cast<size_t>(Width) * Height, 0) {}
     uint16_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * Width; }

@@ -13,6 +13,8 @@ class TimerScheduler;
 // afresh; setting a value it already has changes nothing.
 class TTimer {
 public:
+    // Registers with the scheduler, which keeps a pointer to the timer and must outlive it. The
+    // destructor takes the timer off again, so it may end at any time but inside its own OnTimer.
     TTimer(TimerScheduler& scheduler, std::string name);
     ~TTimer();
     TTimer(const TTimer&) = delete;
@@ -58,7 +60,7 @@ private:
 
     const Clock& clock_;
     int64_t minimumPeriodUs_ = 1000;
-    std::vector<TTimer*> timers_;  // creation order breaks ties
+    std::vector<TTimer*> timers_;  // not owned; creation order breaks ties
 
     friend class TTimer;
 };

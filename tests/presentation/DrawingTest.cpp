@@ -85,7 +85,7 @@ TEST(Drawing, TheStripIsClippedByItsPanel) {
         const TImage* lit = nullptr;
         if (c.picked) {
             for (const MenuPoint& p : MenuPoints)
-                if (std::string(p.highlight) == c.picked) {
+                if (p.highlight == c.picked) {
                     disk.move(p.x, p.y);
                     disk.click(p.x, p.y);
                 }

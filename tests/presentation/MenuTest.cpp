@@ -37,7 +37,7 @@ TEST_F(MenuTest, HoverLightsItsEntryAndPutsOutTheOthersInTheSameEvent) {
         for (int i = 0; i < static_cast<int>(MenuPoints.size()); ++i) {
             const MenuPoint& p = MenuPoints[round == 0 ? i : MenuPoints.size() - 1 - i];
             disk.move(p.x, p.y);
-            EXPECT_EQ(shownHighlights(disk.form()), Lit{p.highlight});
+            EXPECT_EQ(shownHighlights(disk.form()), Lit{std::string(p.highlight)});
         }
     }
     disk.move(100, 100);

@@ -21,7 +21,7 @@ inline int64_t introTickUs(int n) {
 inline std::vector<std::string> shownHighlights(const TFormZAV& form) {
     std::vector<std::string> shown;
     for (const MenuPoint& p : MenuPoints)
-        if (form.findControl(p.highlight)->visible()) shown.push_back(p.highlight);
+        if (form.findControl(p.highlight)->visible()) shown.emplace_back(p.highlight);
     return shown;
 }
 

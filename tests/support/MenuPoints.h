@@ -1,5 +1,8 @@
 #pragma once
 #include <array>
+#include <string_view>
+
+#include "sequences/Menu.h"
 
 namespace zav {
 
@@ -7,15 +10,19 @@ namespace zav {
 // other entry's zone or highlight: hovering there lights the entry whatever else is lit, and
 // clicking there clicks its highlight.
 struct MenuPoint {
-    const char* highlight;
+    std::string_view highlight;
     int x, y;
 };
 
-inline constexpr std::array<MenuPoint, 15> MenuPoints = {{
-    {"Clouds2", 430, 165},   {"Intos2", 430, 188},    {"Labyrinth2", 430, 205}, {"LastCrusader2", 430, 228},
-    {"Psycho2", 430, 248},   {"CyberDream2", 430, 268}, {"Friends2", 430, 288}, {"Frail2", 430, 306},
-    {"Inborn2", 430, 328},   {"Toots2", 430, 348},    {"Turrican2", 430, 368},  {"DFactory2", 430, 390},
-    {"Credits2", 5, 380},    {"Mute2", 5, 425},       {"Quit2", 5, 465},
-}};
+inline constexpr std::array<MenuPoint, MenuEntryCount> MenuPoints = [] {
+    // In the order of the menu: the twelve songs top to bottom, then Credits, Mute and Quit.
+    constexpr std::array<std::array<int, 2>, MenuEntryCount> at = {{
+        {430, 165}, {430, 188}, {430, 205}, {430, 228}, {430, 248}, {430, 268}, {430, 288}, {430, 306},
+        {430, 328}, {430, 348}, {430, 368}, {430, 390}, {5, 380}, {5, 425}, {5, 465},
+    }};
+    std::array<MenuPoint, MenuEntryCount> points{};
+    for (size_t i = 0; i < MenuEntryCount; ++i) points[i] = {MenuHighlights[i], at[i][0], at[i][1]};
+    return points;
+}();
 
 }  // namespace zav

@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
     for (const MenuPoint& p : MenuPoints) {
         disk.move(p.x, p.y);
         char name[64];
-        std::snprintf(name, sizeof name, "%02d-menu-lit-%s", number++, p.highlight);
+        std::snprintf(name, sizeof name, "%02d-menu-lit-%.*s", number++, static_cast<int>(p.highlight.size()),
+                      p.highlight.data());
         ok &= out.write(disk, name);
     }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/AudioDevice.h"
+
 namespace openmpt {
 class module;
 }
@@ -18,7 +20,7 @@ namespace zav {
 // thread; every other method is called with the device locked.
 class PlaybackMixer {
 public:
-    static constexpr size_t kFadeFrames = 48000 * 5 / 1000;  // 5 ms
+    static constexpr size_t kFadeFrames = AudioDevice::kSampleRate * 5 / 1000;  // 5 ms
 
     PlaybackMixer();
 

@@ -12,7 +12,7 @@ public:
     explicit FakeDisplay(int64_t framePeriodUs = 16667) : frameUs(framePeriodUs) {}
 
     // Modes enterFullScreen accepts; listModes() lists them too unless `listed` is set.
-    std::vector<DisplayMode> acceptedModes{{640, 480, 16}};
+    std::vector<DisplayMode> acceptedModes{{ScreenWidth, ScreenHeight, 16}};
     std::vector<DisplayMode> listed;
     bool listedSet = false;
     Size desktop{1920, 1080};

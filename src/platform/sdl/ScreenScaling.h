@@ -1,10 +1,8 @@
 #pragma once
 #include "platform/Geometry.h"
+#include "platform/ScreenSize.h"
 
 namespace zav {
-
-inline constexpr int ScreenWidth = 640;
-inline constexpr int ScreenHeight = 480;
 
 // Where the 640 x 480 screen lies in an output of the given size: as large as fits with its 4:3
 // shape kept, centred, black bars around it.
