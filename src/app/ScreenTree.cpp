@@ -3,7 +3,9 @@
 namespace zav {
 
 // Geometry as laid out on the designer's 800 x 553 client area. Unnamed fields keep their
-// defaults: an image with no picture, visible, enabled, unaligned, bound to no event.
+// defaults: an image with no picture, visible, enabled, unaligned, bound to no event. One control
+// a line, as the table it is.
+// clang-format off
 const std::array<ControlRow, 56> ScreenControls = {{
     {.name = "Loading", .parent = "FormZAV", .bounds = {320, 16, 238, 30}, .autoSize = true, .hasPicture = true},
     {.name = "PanelMenu", .kind = ControlKind::Panel, .parent = "FormZAV", .bounds = {0, 0, 800, 553}, .align = Align::Client},
@@ -69,5 +71,6 @@ const std::array<TimerRow, 4> ScreenTimers = {{
     {.name = "TimerScreen", .intervalMs = 500, .enabled = false, .handler = "TimerScreenTimer"},
     {.name = "TimerIntro", .intervalMs = 1, .enabled = false, .handler = "TimerIntroTimer"},
 }};
+// clang-format on
 
 }  // namespace zav

@@ -20,19 +20,29 @@ TWinControl* findParent(TForm& form, const std::vector<std::unique_ptr<TControl>
 
 std::unique_ptr<TControl> make(ControlKind kind, TWinControl* parent, std::string name) {
     switch (kind) {
-    case ControlKind::Panel: return std::make_unique<TPanel>(parent, std::move(name));
-    case ControlKind::Image: return std::make_unique<TImage>(parent, std::move(name));
-    case ControlKind::DisplayComponent: return std::make_unique<TDXDraw>(parent, std::move(name));
+    case ControlKind::Panel:
+        return std::make_unique<TPanel>(parent, std::move(name));
+    case ControlKind::Image:
+        return std::make_unique<TImage>(parent, std::move(name));
+    case ControlKind::DisplayComponent:
+        return std::make_unique<TDXDraw>(parent, std::move(name));
     }
     throw std::logic_error("unknown control kind");
 }
 
 void bind(TControl& control, ControlEvent event, Handler handler) {
     switch (event) {
-    case ControlEvent::None: return;
-    case ControlEvent::OnClick: control.OnClick = std::move(handler); return;
-    case ControlEvent::OnMouseMove: control.OnMouseMove = std::move(handler); return;
-    case ControlEvent::OnInitialize: as<TDXDraw>(&control)->OnInitialize = std::move(handler); return;
+    case ControlEvent::None:
+        return;
+    case ControlEvent::OnClick:
+        control.OnClick = std::move(handler);
+        return;
+    case ControlEvent::OnMouseMove:
+        control.OnMouseMove = std::move(handler);
+        return;
+    case ControlEvent::OnInitialize:
+        as<TDXDraw>(&control)->OnInitialize = std::move(handler);
+        return;
     }
 }
 

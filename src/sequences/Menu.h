@@ -38,7 +38,7 @@ class MenuSequence {
 public:
     explicit MenuSequence(const MenuParts& parts) : p_(parts) {}
 
-    void hover(size_t entry);  // index into MenuHighlights
+    void hover(size_t entry);     // index into MenuHighlights
     void clickSong(size_t song);  // index into SongEntries
 
 private:

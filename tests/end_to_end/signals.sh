@@ -31,10 +31,7 @@ in_menu() {
 
 # The library's error box over the menu: the module clicked is junk.
 with_box_on_screen() {
-  [[ -d $work/junk-run ]] || {
-    cp -r "$build/run" "$work/junk-run"
-    head -c 3000 /dev/urandom >"$work/junk-run/MUSICDAT/psycho.zav"
-  }
+  [[ -d $work/junk-run ]] || run_with_junk "$work/junk-run"
   start_zav "$work/junk-run" "$1"
   wait_until 5 "the intro showing" shows "$1" lit "$work/$1.png"
   focus_disk

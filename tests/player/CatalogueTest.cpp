@@ -51,10 +51,10 @@ TEST(Catalogue, AgreesWithTheSongTableTheToolsRead) {
 }
 
 TEST(Catalogue, StartUpTestsEveryModuleOnceWithTheThemeAfterTheTenthSong) {
-    EXPECT_EQ(ModuleFiles, (std::array<std::string_view, 13>{
-                               "MUSICDAT/clouds.zav", "MUSICDAT/intots.zav", "MUSICDAT/labyrint.zav",
-                               "MUSICDAT/lcrusade.zav", "MUSICDAT/psycho.zav", "MUSICDAT/cyber_dr.zav",
-                               "MUSICDAT/friends.zav", "MUSICDAT/frailove.zav", "MUSICDAT/inborn.zav",
-                               "MUSICDAT/toots.zav", "MUSICDAT/theme.zav", "MUSICDAT/turric2.zav",
-                               "MUSICDAT/dfactory.zav"}));
+    EXPECT_EQ(ModuleFiles,
+              (std::array<std::string_view, 13>{"MUSICDAT/clouds.zav", "MUSICDAT/intots.zav", "MUSICDAT/labyrint.zav",
+                                                "MUSICDAT/lcrusade.zav", "MUSICDAT/psycho.zav", "MUSICDAT/cyber_dr.zav",
+                                                "MUSICDAT/friends.zav", "MUSICDAT/frailove.zav", "MUSICDAT/inborn.zav",
+                                                "MUSICDAT/toots.zav", "MUSICDAT/theme.zav", "MUSICDAT/turric2.zav",
+                                                "MUSICDAT/dfactory.zav"}));
 }

@@ -78,11 +78,17 @@ TEST(MessageBoxes, WhatDismissesTheBox) {
         bool dismissed;
     } cases[] = {
         {"click on OK", {{InputKind::MouseDown, okX, okY, 0}, {InputKind::MouseUp, okX, okY, 0}}, true},
-        {"press beside, release on OK", {{InputKind::MouseDown, outX, outY, 0}, {InputKind::MouseUp, okX, okY, 0}}, false},
-        {"press on OK, release beside", {{InputKind::MouseDown, okX, okY, 0}, {InputKind::MouseUp, outX, outY, 0}}, false},
+        {"press beside, release on OK",
+         {{InputKind::MouseDown, outX, outY, 0}, {InputKind::MouseUp, okX, okY, 0}},
+         false},
+        {"press on OK, release beside",
+         {{InputKind::MouseDown, okX, okY, 0}, {InputKind::MouseUp, outX, outY, 0}},
+         false},
         {"release on OK alone", {{InputKind::MouseUp, okX, okY, 0}}, false},
         {"press beside, then a click on OK",
-         {{InputKind::MouseDown, outX, outY, 0}, {InputKind::MouseUp, okX, okY, 0}, {InputKind::MouseDown, okX, okY, 0},
+         {{InputKind::MouseDown, outX, outY, 0},
+          {InputKind::MouseUp, okX, okY, 0},
+          {InputKind::MouseDown, okX, okY, 0},
           {InputKind::MouseUp, okX, okY, 0}},
          true},
         {"Enter", {{InputKind::KeyUp, 0, 0, KeyEnter}}, true},
@@ -124,7 +130,8 @@ TEST(MessageBoxes, TheErrorDisplaysFullStop) {
 }
 
 TEST(MessageBoxes, TheBoxFitsTheScreenAndCarriesTheStopIcon) {
-    const MessageDialog dialog = composeMessageDialog("Z.A.V - Korvath", "Nelze změnit rozlišení (640x480 16bit)", MessageIcon::Stop);
+    const MessageDialog dialog =
+        composeMessageDialog("Z.A.V - Korvath", "Nelze změnit rozlišení (640x480 16bit)", MessageIcon::Stop);
     EXPECT_GT(dialog.picture.width(), 200);
     EXPECT_LT(dialog.picture.width(), 640);
     EXPECT_LT(dialog.picture.height(), 480);

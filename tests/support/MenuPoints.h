@@ -16,10 +16,9 @@ struct MenuPoint {
 
 inline constexpr std::array<MenuPoint, MenuEntryCount> MenuPoints = [] {
     // In the order of the menu: the twelve songs top to bottom, then Credits, Mute and Quit.
-    constexpr std::array<std::array<int, 2>, MenuEntryCount> at = {{
-        {430, 165}, {430, 188}, {430, 205}, {430, 228}, {430, 248}, {430, 268}, {430, 288}, {430, 306},
-        {430, 328}, {430, 348}, {430, 368}, {430, 390}, {5, 380}, {5, 425}, {5, 465},
-    }};
+    constexpr int at[MenuEntryCount][2] = {{430, 165}, {430, 188}, {430, 205}, {430, 228}, {430, 248},
+                                           {430, 268}, {430, 288}, {430, 306}, {430, 328}, {430, 348},
+                                           {430, 368}, {430, 390}, {5, 380},   {5, 425},   {5, 465}};
     std::array<MenuPoint, MenuEntryCount> points{};
     for (size_t i = 0; i < MenuEntryCount; ++i) points[i] = {MenuHighlights[i], at[i][0], at[i][1]};
     return points;
