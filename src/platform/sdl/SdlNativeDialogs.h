@@ -5,7 +5,7 @@
 namespace zav {
 
 // SDL's own message box; needs no window and no initialised subsystem. A close signal removes
-// the box: it runs in a process group of its own, which the signal ends whole.
+// it (showInOwnProcess).
 class SdlNativeDialogs final : public NativeDialogs {
 public:
     explicit SdlNativeDialogs(const CloseSignals& signals) : signals_(signals) {}

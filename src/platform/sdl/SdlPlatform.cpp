@@ -18,8 +18,6 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS
 SdlVideoSession::SdlVideoSession() {
     // Closing the window reports a close of its own; SDL's extra quit event would report it twice.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    // Close signals are the platform's own (CloseSignals); SDL's would leave out SIGHUP.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The window class on X11 and the app id on Wayland: the desktop entry's name, which its
     // StartupWMClass repeats (SDL would take the program's file name). SDL reads these from the
     // environment only; one set by the user stays.

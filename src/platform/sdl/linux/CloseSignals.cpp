@@ -1,5 +1,6 @@
 #include "platform/sdl/CloseSignals.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -32,6 +33,8 @@ void noteCloseSignal(int) {
 CloseSignals::CloseSignals() {
     if (gPipe[0] != -1) throw std::logic_error("close signals are taken over already");
     if (pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot watch for close signals");
+    // SDL's own handlers would leave out SIGHUP.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     struct sigaction action {};
     action.sa_handler = noteCloseSignal;
     sigemptyset(&action.sa_mask);

@@ -1,0 +1,13 @@
+#include "platform/sdl/CloseSignals.h"
+
+namespace zav {
+
+// Windows has no SIGHUP, and SDL turns SIGINT and SIGTERM into its quit event itself.
+
+CloseSignals::CloseSignals() = default;
+CloseSignals::~CloseSignals() = default;
+int CloseSignals::fd() const { return -1; }
+bool CloseSignals::pending() const { return false; }
+bool CloseSignals::take() { return false; }
+
+}  // namespace zav
