@@ -11,6 +11,8 @@ python=python3
 [[ -x /usr/bin/python3 ]] && python=/usr/bin/python3
 work=$(mktemp -d)
 owned=()
+# How the disk is started; a script for another build of it (under Wine, say) sets its own.
+zav_command=("$build/zav")
 xvfb_pid=
 zav_pid=
 
@@ -87,7 +89,7 @@ start_zav_hidden() {
   errors=$work/$name.err
   local audio=(SDL_AUDIODRIVER="${audio_driver:-disk}")
   [[ -n ${audio_driver:-} ]] || { sound=$work/$name.raw; audio+=(SDL_DISKAUDIOFILE="$sound"); }
-  (cd "$run_dir" && exec env "${audio[@]}" "$build/zav" 2>"$errors") &
+  (cd "$run_dir" && exec env "${audio[@]}" "${zav_command[@]}" 2>"$errors") &
   zav_pid=$!
 }
 

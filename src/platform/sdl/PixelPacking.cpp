@@ -42,8 +42,12 @@ std::optional<PixelPacking> pixelPackingFor(Uint32 format) {
 // Eight pixels per instruction where the processor has AVX2 (chosen when the program loads, which
 // only ELF loaders can do), four elsewhere.
 #if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__)
-__attribute__((target_clones("avx2", "default")))
+#define ZAV_AVX2_WHERE_AVAILABLE __attribute__((target_clones("avx2", "default")))
+#else
+#define ZAV_AVX2_WHERE_AVAILABLE
 #endif
+
+ZAV_AVX2_WHERE_AVAILABLE
 void packPixels(const PixelPacking& shared, int width, int height, const uint16_t* from, int fromPitch,
                 uint8_t* to, int toPitch) {
     // A copy the output cannot alias, or the loop would reload it for every pixel.
@@ -55,9 +59,7 @@ void packPixels(const PixelPacking& shared, int width, int height, const uint16_
     }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+ZAV_AVX2_WHERE_AVAILABLE
 void mixPixels(const uint32_t* a, const uint32_t* b, int weight, uint32_t* out, int count) {
     for (int i = 0; i < count; ++i) out[i] = mixPixel(a[i], b[i], uint32_t(weight));
 }

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Cross-builds the disk for 64-bit Windows (the libraries first, once per machine) and packs the zip
+# to ship: zav.exe, MUSICDAT with the modules, readme and licence. Prints the zip's path last.
+# Usage: scripts/windows-build.sh [build-dir] [cmake options...]   (default build-windows)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-windows}
+shift || true
+
+deps=$(scripts/windows-deps.sh | tail -n1)
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Tests are listed when they run, under Wine, so building needs no Wine.
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/WindowsCross.cmake -DZAV_WINDOWS_DEPS="$deps" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST "${launcher[@]}" "$@" >/dev/null
+cmake --build "$build" -j"${ZAV_JOBS:-$(nproc)}"
+(cd "$build" && cpack -G ZIP >/dev/null)
+ls "$build"/zav-korvath-*-win64.zip

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The disk on Windows, as far as Wine shows it. Cross-builds it (the libraries once per machine)
+# and its zip; checks that zav.exe is a windowed program needing only Windows' own DLLs; runs the
+# unit and behaviour tests under Wine; then runs zav.exe from the unpacked zip on a virtual X
+# server, playing through SDL's disk audio driver: the intro and the theme, Escape to the menu, a
+# click plays a song, F10 ends with status 0; a missing module gives its refusal and status 0.
+# Usage: tests/windows/run.sh [build-dir]   (default build-windows)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build_arg=${1:-build-windows}
+zip=$(scripts/windows-build.sh "$build_arg" -DZAV_WERROR=ON | tail -n1)
+build=$(cd "$build_arg" && pwd)
+source tests/end_to_end/lib.sh
+
+# A Wine prefix of our own, made once per machine, offering no Mono or Gecko installers.
+export WINEPREFIX=${ZAV_WINE_PREFIX:-${ZAV_WINDOWS_CACHE:-/var/cache/zav-korvath}/wine-prefix}
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+end_wine() { wineserver -k 2>/dev/null || true; }
+
+echo "-- the zip: $(basename "$zip"), $(stat -c %s "$zip") bytes"
+unpacked=$work/unpacked
+mkdir -p "$unpacked"
+(cd "$unpacked" && cmake -E tar xf "$zip")
+folder=$(ls -d "$unpacked"/zav-korvath-*-win64)
+for f in zav.exe README.txt LICENSE.txt; do [[ -f $folder/$f ]] || fail "the zip has no $f"; done
+(($(ls "$folder"/MUSICDAT/*.zav | wc -l) == 13)) || fail "the zip's MUSICDAT does not hold the thirteen modules"
+
+step "zav.exe: windowed, with its version, needing no DLL beyond Windows' own"
+headers=$(x86_64-w64-mingw32-objdump -p "$folder/zav.exe")
+grep -q "Subsystem.*(Windows GUI)" <<<"$headers" || fail "zav.exe would open a console window"
+system_dlls='^(kernel32|user32|gdi32|winmm|imm32|ole32|oleaut32|shell32|setupapi|version|advapi32|msvcrt|dinput8|cfgmgr32|hid)\.dll$'
+extra=$(awk '/DLL Name:/ {print tolower($3)}' <<<"$headers" | grep -Ev "$system_dlls" || true)
+[[ -z $extra ]] || fail "zav.exe needs DLLs Windows does not have: $extra"
+grep -qaF "$(printf 'F\0i\0l\0e\0V\0e\0r\0s\0i\0o\0n\0')" "$folder/zav.exe" || fail "zav.exe carries no version"
+
+start_x 640x480
+trap 'end_wine; cleanup' EXIT
+wineboot -i >/dev/null 2>&1
+
+step "unit and behaviour tests under Wine"
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" || fail "tests under Wine failed"
+
+zav_command=(wine "$folder/zav.exe")
+
+step "intro: the number matrix rises and the theme plays"
+start_zav "$folder" session
+wait_until 10 "the intro showing" shows intro lit "$work/intro.png"
+wait_until 15 "1.5 s of sound" sound_at_least "$sound" 1.5
+sound_check heard "$sound" || fail "the theme is silent"
+
+step "Escape skips to the menu"
+focus_disk
+xdotool key Escape
+wait_until 10 "the menu after Escape" menu_shows menu
+
+step "clicking Psycho plays it"
+xdotool mousemove 430 248
+wait_until 5 "Psycho lighting up" lit hover Psycho2 355 240
+click_at=$(seconds_of_sound "$sound")
+xdotool click 1
+wait_until 10 "2.5 s of sound after the click" sound_at_least "$sound" "$(awk -v t="$click_at" 'BEGIN {print t + 2.5}')"
+sound_check heard "$sound" 2 || fail "the song is silent"
+sound_check changed "$sound" "$click_at" || fail "the music did not change at the click"
+
+step "F10 ends the disk with status 0"
+focus_disk
+xdotool key F10
+expect_exit 5
+
+step "a missing module: the refusal, then status 0"
+cp -r "$folder" "$work/missing-run"
+rm "$work/missing-run/MUSICDAT/psycho.zav"
+zav_command=(wine "$work/missing-run/zav.exe")
+start_zav "$work/missing-run" missing
+wait_until 10 "the refusal on standard error" grep -qF "$title: Any song not exists!" "$errors"
+shot refusal
+focus_disk
+xdotool key Return
+expect_exit 5
+
+echo "windows under wine: all passed"
