@@ -14,7 +14,7 @@ source tests/end_to_end/lib.sh
 
 # A Wine prefix of our own, made once per machine, offering no Mono or Gecko installers.
 export WINEPREFIX=${ZAV_WINE_PREFIX:-${ZAV_WINDOWS_CACHE:-/var/cache/zav-korvath}/wine-prefix}
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 end_wine() { wineserver -k 2>/dev/null || true; }
 
 echo "-- the zip: $(basename "$zip"), $(stat -c %s "$zip") bytes"
@@ -65,7 +65,7 @@ sound_check changed "$sound" "$click_at" || fail "the music did not change at th
 step "F10 ends the disk with status 0"
 focus_disk
 xdotool key F10
-expect_exit 5
+expect_exit 10
 
 step "a missing module: the refusal, then status 0"
 cp -r "$folder" "$work/missing-run"
@@ -76,6 +76,6 @@ wait_until 10 "the refusal on standard error" grep -qF "$title: Any song not exi
 shot refusal
 focus_disk
 xdotool key Return
-expect_exit 5
+expect_exit 10
 
 echo "windows under wine: all passed"

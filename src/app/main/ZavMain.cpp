@@ -5,7 +5,8 @@
 #include "music/openmpt/OpenmptModuleLibrary.h"
 #include "platform/sdl/SdlPlatform.h"
 
-int main() {
+// With the arguments SDL's own entry point (Windows) passes on, though none is read.
+int main(int, char**) {
     try {
         // Declared in this order so the library ends before the platform whose sound it plays.
         zav::SdlPlatform platform(zav::ApplicationTitle);
