@@ -15,9 +15,9 @@ namespace zav {
 // events themselves and are mapped back to the 640 x 480 screen.
 class SdlEventSource final : public EventSource {
 public:
-    // The deadline of waitEvent is read on `clock`.
-    // The display follows the window's configuration through the events read here.
-    // A close signal is a close request, also while SDL's queue is empty.
+    // The deadline of waitEvent is read on `clock`. The display follows the window's configuration
+    // through the events read here. A close signal is a close request, also while SDL's queue is
+    // empty. All three must outlive the source.
     SdlEventSource(const Clock& clock, SdlDisplay& display, CloseSignals& signals)
         : clock_(clock), display_(display), signals_(signals) {}
 

@@ -10,6 +10,7 @@ namespace zav {
 class X11InputWait {
 public:
     // Besides the server, the wait watches `wakeFd` (-1 for none): readable, it ends the wait.
+    // `display` is SDL's connection, which must outlive the wait.
     explicit X11InputWait(_XDisplay* display, int wakeFd = -1) : display_(display), wakeFd_(wakeFd) {}
 
     // Waits until the server has sent something for SDL to read, `wakeFd` is readable, or until
