@@ -8,7 +8,10 @@
 #    play in real time: the disk into SDL's disk audio driver, which writes at the sound's own
 #    pace, openmpt123 into a pipe read at that pace. Beside them, in an X server of its own, runs
 #    the least a 60 Hz X client costs here (bench/figures/FrameFloor.cpp): a wake-up and one
-#    info-strip-sized put a frame, nothing else.
+#    info-strip-sized put a frame, nothing else;
+#  - click to sound on PulseAudio: the disk playing into a server of its own with a null sink,
+#    whose monitor is recorded; from the click on a song, Mute before each, to the first sound
+#    of the song reaching the sink (bench/figures/click_to_sound.py, the median of 10 clicks).
 # Usage: bench/figures.sh [build-dir]   (default: build/, as ./run.sh leaves it)
 set -euo pipefail
 
@@ -104,8 +107,26 @@ for ((window = 0; window < windows; ++window)); do
   echo "$(($(cpu_ms "$zav") - zav_before)) $(($(cpu_ms "$openmpt") - openmpt_before))" \
     "$(($(cpu_ms "$floor") - floor_before))"
 done >"$work/windows"
-read -r zav_cpu openmpt_cpu floor_cpu < <(awk '{print $1 / $2, $0}' "$work/windows" | sort -g | sed -n "$(((windows + 1) / 2))p" | cut -d' ' -f2-)
+read -r zav_cpu openmpt_cpu floor_cpu < <(awk '{print $1 / ($2 + $3), $0}' "$work/windows" | sort -g | sed -n "$(((windows + 1) / 2))p" | cut -d' ' -f2-)
 zav_rss=$(peak_rss_kb "$zav") openmpt_rss=$(peak_rss_kb "$openmpt")
+focus_disk
+xdotool key F10
+wait "$zav"
+
+echo "Measuring click to sound on PulseAudio (10 clicks)..." >&2
+source "$root/tests/end_to_end/pulse.sh"
+start_pulse "$work/pulse" figures
+pids+=("$pulse_pid")
+wait_until 10 "the sound server start" pulse_ready
+start_x
+(cd "$build/run" && SDL_AUDIODRIVER=pulseaudio exec "$build/zav" 2>/dev/null) &
+zav=$!
+pids+=($zav)
+wait_until 10 "the intro" pictures_show lit
+focus_disk
+xdotool key Escape
+wait_until 10 "the menu" pictures_show match 0 0 640 420 "$pictures/ImageMenuPozadi.png"
+click_ms=$("$python" "$figures/click_to_sound.py" figures 10 | awk '/^median/ {print $2}')
 focus_disk
 xdotool key F10
 wait "$zav"
@@ -120,5 +141,7 @@ cat <<EOF
 | Start to first frame (median of $starts) | $frame_ms ms | | |
 | CPU over $seconds s playing Psycho (median of $windows) | $zav_cpu ms ($(percent "$zav_cpu") of a core) | $openmpt_cpu ms ($(percent "$openmpt_cpu") of a core) | $(ratio "$zav_cpu" "$openmpt_cpu") |
 | CPU of a bare 60 Hz X client in the same windows | $floor_cpu ms ($(percent "$floor_cpu") of a core) | | $(ratio "$floor_cpu" "$openmpt_cpu") |
+| CPU against openmpt123 and the bare client together | | | $(ratio "$zav_cpu" "$((openmpt_cpu + floor_cpu))") |
+| Click to sound on PulseAudio (median of 10) | $click_ms ms | | |
 | Peak resident memory | $((zav_rss / 1024)) MiB | $((openmpt_rss / 1024)) MiB | $(ratio "$zav_rss" "$openmpt_rss") |
 EOF
