@@ -67,6 +67,18 @@ pictures_show() {
   import -window root "$work/shot.png" && "$python" "$root/tests/end_to_end/pictures.py" "$1" "$work/shot.png" "${@:2}"
 }
 
+# start_zav_in_menu [VARIABLE=VALUE...]: the disk, its PID in zav, with those variables set, in
+# the menu past its intro.
+start_zav_in_menu() {
+  (cd "$build/run" && exec env "$@" "$build/zav" 2>/dev/null) &
+  zav=$!
+  pids+=($zav)
+  wait_until 10 "the intro" pictures_show lit
+  focus_disk
+  xdotool key Escape
+  wait_until 10 "the menu" pictures_show match 0 0 640 420 "$pictures/ImageMenuPozadi.png"
+}
+
 echo "Measuring start-up ($starts starts)..." >&2
 start_x -wr
 read -r _ window_ms _ frame_ms < <("$python" "$figures/first_frame.py" "$build/zav" "$build/run" "$starts")
@@ -74,13 +86,7 @@ kill "${pids[-1]}"
 
 echo "Measuring $windows x $seconds s of playing beside openmpt123..." >&2
 start_x
-(cd "$build/run" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/zav.raw" exec "$build/zav" 2>/dev/null) &
-zav=$!
-pids+=($zav)
-wait_until 10 "the intro" pictures_show lit
-focus_disk
-xdotool key Escape
-wait_until 10 "the menu" pictures_show match 0 0 640 420 "$pictures/ImageMenuPozadi.png"
+start_zav_in_menu SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/zav.raw"
 xdotool mousemove 430 248
 wait_until 5 "Psycho lighting up" pictures_show match 355 240 155 18 "$pictures/Psycho2.png" 0 0
 
@@ -119,13 +125,7 @@ start_pulse "$work/pulse" figures
 pids+=("$pulse_pid")
 wait_until 10 "the sound server start" pulse_ready
 start_x
-(cd "$build/run" && SDL_AUDIODRIVER=pulseaudio exec "$build/zav" 2>/dev/null) &
-zav=$!
-pids+=($zav)
-wait_until 10 "the intro" pictures_show lit
-focus_disk
-xdotool key Escape
-wait_until 10 "the menu" pictures_show match 0 0 640 420 "$pictures/ImageMenuPozadi.png"
+start_zav_in_menu SDL_AUDIODRIVER=pulseaudio
 click_ms=$("$python" "$figures/click_to_sound.py" figures 10 | awk '/^median/ {print $2}')
 focus_disk
 xdotool key F10
