@@ -29,7 +29,7 @@ whole_session() {
   xdotool click 1
   wait_until 8 "2.5 s of sound after the click" sound_at_least "$sound" "$(awk -v t="$click_at" 'BEGIN {print t + 2.5}')"
   sound_check heard "$sound" 2 || fail "the song is silent"
-  sound_check changed "$sound" "$click_at" || fail "the music did not change at the click"
+  sound_check starts "$sound" "$click_at" "$build/run/MUSICDAT/psycho.zav" || fail "Psycho did not start at the click"
   wait_until 10 "Psycho's line in the strip" shows strip strip "$work/strip.png" 232 424 393 41 "$pictures/Text10.png"
 
   step "Credits opens the credits screen after the backdrop, a click goes back"

@@ -7,15 +7,19 @@
       Exit 0 when the last SECONDS (default: all) are louder than -45 dBFS.
   sound.py silent FILE SECONDS
       Exit 0 when the last SECONDS are quieter than -70 dBFS.
-  sound.py changed FILE AT
-      Exit 0 when the music changed at AT seconds: the 2 s before AT and the 2 s from AT + 0.5
-      differ in level (by 6 dB), in brightness (the level of the signal's slope relative to
-      its level, by 4 dB) or in zero crossings per second (by a factor of 1.6).
+  sound.py starts FILE AT MODULE
+      Exit 0 when MODULE starts playing from its beginning after AT seconds: its first second,
+      as openmpt123 renders it, is found in the sound from AT on (normalised correlation of the
+      left plus right signal at least 0.9). Pieces alike in level and colour still tell apart.
 Levels are printed in dBFS.
 """
 import array
 import math
+import os
+import subprocess
 import sys
+import tempfile
+import wave
 
 RATE = 48000
 FRAME_BYTES = 4
@@ -44,22 +48,47 @@ def level(values):
     return 10 * math.log10(power / 32768.0 ** 2) if power else -math.inf
 
 
-def signature(values):
-    """Level, brightness and zero crossings per second of the sound's mid (left plus right)."""
-    mid = [left + right for left, right in zip(values[0::2], values[1::2])]
-    slope = [b - a for a, b in zip(mid, mid[1:])]
-    crossings = sum(1 for a, b in zip(mid, mid[1:]) if (a < 0) != (b < 0))
-    loudness = level(values)
-    return loudness, level(slope) - level(mid), crossings * RATE / max(1, len(mid))
+def mid_signal(values):
+    import numpy
+    frames = numpy.asarray(values, dtype=numpy.float64).reshape(-1, 2)
+    return frames.sum(axis=1)
 
 
-def changed(path, at):
-    before = signature(samples(path, at - 2, 2))
-    after = signature(samples(path, at + 0.5, 2))
-    for name, values in (("before", before), ("after", after)):
-        print(f"{name}: level {values[0]:.1f} dBFS, brightness {values[1]:.1f} dB, {values[2]:.0f} crossings/s")
-    return (abs(before[0] - after[0]) > 6 or abs(before[1] - after[1]) > 4
-            or not 1 / 1.6 < after[2] / max(1.0, before[2]) < 1.6)
+def rendered_start(module, seconds):
+    """The first SECONDS of MODULE as openmpt123 renders it, in this file's raw format."""
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "start.wav")
+        subprocess.run(["openmpt123", "--batch", "--quiet", "--no-float", "--samplerate", str(RATE),
+                        "--channels", "2", "--end-time", str(seconds), "-o", out, "--force", module],
+                       check=True, stdout=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
+        with wave.open(out) as w:
+            values = array.array("h")
+            values.frombytes(w.readframes(w.getnframes()))
+    if sys.byteorder == "big":
+        values.byteswap()
+    return values
+
+
+def best_match(signal, template):
+    """Highest normalised correlation of TEMPLATE against every stretch of SIGNAL."""
+    import numpy
+    if len(signal) < len(template):
+        return 0.0
+    size = len(signal) + len(template)
+    products = numpy.fft.irfft(numpy.fft.rfft(signal, size) * numpy.conj(numpy.fft.rfft(template, size)), size)
+    products = products[:len(signal) - len(template) + 1]
+    energy = numpy.concatenate(([0.0], numpy.cumsum(signal * signal)))
+    norms = numpy.sqrt(energy[len(template):] - energy[:-len(template)]) * numpy.linalg.norm(template) + 1e-9
+    return float(numpy.max(products / norms))
+
+
+def starts(path, at, module):
+    # Skip the first 50 ms: the player fades a new song in over its first milliseconds.
+    template = mid_signal(rendered_start(module, 1.1))[int(0.05 * RATE):int(1.05 * RATE)]
+    after = mid_signal(samples(path, max(0.0, at - 0.3)))
+    match = best_match(after, template)
+    print(f"best match of the module's first second: {match:.3f}")
+    return match >= 0.9
 
 
 def main(argv):
@@ -77,8 +106,8 @@ def main(argv):
         loudness = level(samples(args[0], last_seconds=float(args[1])))
         print(f"{loudness:.1f} dBFS")
         return 0 if loudness < -70 else 1
-    if command == "changed":
-        return 0 if changed(args[0], float(args[1])) else 1
+    if command == "starts":
+        return 0 if starts(args[0], float(args[1]), args[2]) else 1
     sys.exit(__doc__)
 
 

@@ -60,7 +60,7 @@ click_at=$(seconds_of_sound "$sound")
 xdotool click 1
 wait_until 10 "2.5 s of sound after the click" sound_at_least "$sound" "$(awk -v t="$click_at" 'BEGIN {print t + 2.5}')"
 sound_check heard "$sound" 2 || fail "the song is silent"
-sound_check changed "$sound" "$click_at" || fail "the music did not change at the click"
+sound_check starts "$sound" "$click_at" "$folder/MUSICDAT/psycho.zav" || fail "Psycho did not start at the click"
 
 step "F10 ends the disk with status 0"
 focus_disk
