@@ -31,7 +31,8 @@ grep -q "Subsystem.*(Windows GUI)" <<<"$headers" || fail "zav.exe would open a c
 system_dlls='^(kernel32|user32|gdi32|winmm|imm32|ole32|oleaut32|shell32|setupapi|version|advapi32|msvcrt|dinput8|cfgmgr32|hid)\.dll$'
 extra=$(awk '/DLL Name:/ {print tolower($3)}' <<<"$headers" | grep -Ev "$system_dlls" || true)
 [[ -z $extra ]] || fail "zav.exe needs DLLs Windows does not have: $extra"
-grep -qaF "$(printf 'F\0i\0l\0e\0V\0e\0r\0s\0i\0o\0n\0')" "$folder/zav.exe" || fail "zav.exe carries no version"
+# Resource strings are UTF-16.
+grep -qaP 'F\x00i\x00l\x00e\x00V\x00e\x00r\x00s\x00i\x00o\x00n\x00' "$folder/zav.exe" || fail "zav.exe carries no version"
 
 start_x 640x480
 trap 'end_wine; cleanup' EXIT
