@@ -7,6 +7,9 @@ cd "$(dirname "$0")"
 scripts/setup.sh test
 jobs=$(nproc)
 
+echo "== every C++ file as .clang-format lays it out"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
 echo "== tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
 

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libxcb1-dev libxcb-shm0-dev libxrandr-dev libopenmpt-dev libpng-dev)
 if [[ "${1:-run}" == test ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick openmpt123 time
+  packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick openmpt123 time
              clang libclang-rt-14-dev desktop-file-utils appstream man-db dpkg-dev file python3-numpy
              pulseaudio pulseaudio-utils xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
              weston openbox procps g++-mingw-w64-x86-64 wine wine64)

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenTree.h"
 #include "assets/EmbeddedAssets.h"
 #include "screen/PngDecoder.h"
-#include "app/ScreenTree.h"
 
 namespace {
 

@@ -12,8 +12,7 @@ namespace {
 // The largest module of the disk when its music is there, else the test fixture module.
 class LargestModule {
 public:
-    LargestModule()
-    {
+    LargestModule() {
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(ZAV_MUSIC_DIR, error))
             if (entry.path().extension() == ".zav" && entry.file_size() > largest_) {
@@ -33,40 +32,34 @@ private:
     uintmax_t largest_ = 0;
 };
 
-const LargestModule& largestModule()
-{
+const LargestModule& largestModule() {
     static const LargestModule module;
     return module;
 }
 
 // What the playback controller does for every song start.
-void startModule(ModuleLibrary& library, const std::string& path, benchmark::State& state)
-{
+void startModule(ModuleLibrary& library, const std::string& path, benchmark::State& state) {
     bool ok = library.close();
     library.startup();
     ok = ok && library.init() && library.startBackgroundPlay(0);
     ModuleHandle module = ok ? library.loadModule(path) : 0;
-    if (!module || !library.playModule(module, 1))
-        state.SkipWithError(library.errorMessage(library.lastError()));
+    if (!module || !library.playModule(module, 1)) state.SkipWithError(library.errorMessage(library.lastError()));
 }
 
-void BM_SongSwitch(benchmark::State& state)
-{
+void BM_SongSwitch(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlAudioDevice device("Z.A.V - Korvath");
     OpenmptModuleLibrary library(device);
     const std::string& path = largestModule().path();
     startModule(library, path, state);
-    for (auto _ : state)
-        startModule(library, path, state);
+    for (auto _ : state) startModule(library, path, state);
     state.SetLabel(std::filesystem::path(path).filename().string());
 }
 // One switch per repetition, so the median is the median switch.
 BENCHMARK(BM_SongSwitch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(60)->ReportAggregatesOnly(true);
 
 // For comparison: what every switch would cost if the library reopened the device each time.
-void BM_AudioDeviceOpenAndClose(benchmark::State& state)
-{
+void BM_AudioDeviceOpenAndClose(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlAudioDevice device("Z.A.V - Korvath");
     for (auto _ : state) {

@@ -8,8 +8,8 @@ struct Rect {
     int width = 0;
     int height = 0;
 
-    int right() const { return left + width; }    // exclusive
-    int bottom() const { return top + height; }   // exclusive
+    int right() const { return left + width; }   // exclusive
+    int bottom() const { return top + height; }  // exclusive
     bool empty() const { return width <= 0 || height <= 0; }
     bool contains(int x, int y) const { return x >= left && x < right() && y >= top && y < bottom(); }
     friend bool operator==(const Rect&, const Rect&) = default;

@@ -75,7 +75,8 @@ MessageDialog composeMessageDialog(const std::string& caption, const std::string
     int textWidth = 0;
     for (const std::string& l : lines) textWidth = std::max(textWidth, font.measure(l));
     const int iconWidth = icon == MessageIcon::Stop ? IconSize + Margin : 0;
-    const int textHeight = std::max(static_cast<int>(lines.size()) * font.lineHeight(), icon == MessageIcon::Stop ? IconSize : 0);
+    const int textHeight =
+        std::max(static_cast<int>(lines.size()) * font.lineHeight(), icon == MessageIcon::Stop ? IconSize : 0);
     const int width = std::max({Margin * 2 + iconWidth + textWidth, font.measure(caption) + 2 * Margin, 200});
     const int bodyTop = CaptionHeight + Margin;
     const int buttonTop = bodyTop + textHeight + Margin;

@@ -46,7 +46,8 @@ bool TimerScheduler::nextDue(int64_t& dueUs) const {
 bool TimerScheduler::fireDue(int64_t nowUs) {
     TTimer* earliest = nullptr;
     for (TTimer* t : timers_)
-        if (t->enabled_ && t->OnTimer && t->dueUs_ <= nowUs && (!earliest || t->dueUs_ < earliest->dueUs_)) earliest = t;
+        if (t->enabled_ && t->OnTimer && t->dueUs_ <= nowUs && (!earliest || t->dueUs_ < earliest->dueUs_))
+            earliest = t;
     if (!earliest) return false;
     const int64_t period = periodUs(*earliest);
     earliest->dueUs_ += period;

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ScreenTree.h"
 #include "assets/EmbeddedAssets.h"
 #include "music/Catalogue.h"
 #include "screen/PngDecoder.h"
-#include "app/ScreenTree.h"
 
 using namespace zav;
 
@@ -51,9 +51,7 @@ int brightest(const RgbaImage& image, int x, int y) {
     return std::max({p[0], p[1], p[2]});
 }
 
-bool isLettering(const RgbaImage& image, int x, int y) {
-    return brightest(image, x, y) >= LetteringThreshold;
-}
+bool isLettering(const RgbaImage& image, int x, int y) { return brightest(image, x, y) >= LetteringThreshold; }
 
 // Bounding box of the lettering inside `area` (clipped to the image), if there is any.
 std::optional<Box> letteringBox(const RgbaImage& image, Box area) {
@@ -89,8 +87,7 @@ Box rectangleOf(std::string_view name) {
 }
 
 Box intersection(Box a, Box b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 bool inside(Box inner, Box outer) {
@@ -117,25 +114,24 @@ TEST_P(PictureSize, matchesTheInventory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inventory, PictureSize,
-    testing::Values(
-        SizeCase{"pictures/Loading.png", 238, 30}, SizeCase{"pictures/ImageMenuPozadi.png", 640, 480},
-        SizeCase{"pictures/Clouds2.png", 155, 25}, SizeCase{"pictures/Intos2.png", 155, 19},
-        SizeCase{"pictures/Labyrinth2.png", 155, 21}, SizeCase{"pictures/LastCrusader2.png", 155, 18},
-        SizeCase{"pictures/Psycho2.png", 155, 18}, SizeCase{"pictures/CyberDream2.png", 155, 18},
-        SizeCase{"pictures/Friends2.png", 58, 19}, SizeCase{"pictures/Frail2.png", 155, 18},
-        SizeCase{"pictures/Inborn2.png", 155, 16}, SizeCase{"pictures/Toots2.png", 155, 19},
-        SizeCase{"pictures/Turrican2.png", 155, 20}, SizeCase{"pictures/DFactory2.png", 155, 22},
-        SizeCase{"pictures/Credits2.png", 20, 51}, SizeCase{"pictures/Mute2.png", 18, 37},
-        SizeCase{"pictures/Quit2.png", 18, 36}, SizeCase{"pictures/Text1.png", 642, 38},
-        SizeCase{"pictures/text2.png", 647, 46}, SizeCase{"pictures/Text3.png", 667, 41},
-        SizeCase{"pictures/text4.png", 529, 41}, SizeCase{"pictures/text5.png", 616, 41},
-        SizeCase{"pictures/text6.png", 642, 42}, SizeCase{"pictures/Text7.png", 512, 39},
-        SizeCase{"pictures/Text8.png", 673, 44}, SizeCase{"pictures/Text9.png", 664, 37},
-        SizeCase{"pictures/Text10.png", 824, 38}, SizeCase{"pictures/Text11.png", 614, 42},
-        SizeCase{"pictures/Text12.png", 606, 44}, SizeCase{"pictures/Credits.png", 640, 480},
-        SizeCase{"pictures/Titulky.png", 160, 1146}, SizeCase{"pictures/ScrollText.png", 14171, 37},
-        SizeCase{"pictures/Matrix.png", 480, 960}, SizeCase{"pictures/Logo.png", 640, 480},
-        SizeCase{"kurzor1.png", 32, 32}, SizeCase{"mainicon.png", 32, 32}),
+    testing::Values(SizeCase{"pictures/Loading.png", 238, 30}, SizeCase{"pictures/ImageMenuPozadi.png", 640, 480},
+                    SizeCase{"pictures/Clouds2.png", 155, 25}, SizeCase{"pictures/Intos2.png", 155, 19},
+                    SizeCase{"pictures/Labyrinth2.png", 155, 21}, SizeCase{"pictures/LastCrusader2.png", 155, 18},
+                    SizeCase{"pictures/Psycho2.png", 155, 18}, SizeCase{"pictures/CyberDream2.png", 155, 18},
+                    SizeCase{"pictures/Friends2.png", 58, 19}, SizeCase{"pictures/Frail2.png", 155, 18},
+                    SizeCase{"pictures/Inborn2.png", 155, 16}, SizeCase{"pictures/Toots2.png", 155, 19},
+                    SizeCase{"pictures/Turrican2.png", 155, 20}, SizeCase{"pictures/DFactory2.png", 155, 22},
+                    SizeCase{"pictures/Credits2.png", 20, 51}, SizeCase{"pictures/Mute2.png", 18, 37},
+                    SizeCase{"pictures/Quit2.png", 18, 36}, SizeCase{"pictures/Text1.png", 642, 38},
+                    SizeCase{"pictures/text2.png", 647, 46}, SizeCase{"pictures/Text3.png", 667, 41},
+                    SizeCase{"pictures/text4.png", 529, 41}, SizeCase{"pictures/text5.png", 616, 41},
+                    SizeCase{"pictures/text6.png", 642, 42}, SizeCase{"pictures/Text7.png", 512, 39},
+                    SizeCase{"pictures/Text8.png", 673, 44}, SizeCase{"pictures/Text9.png", 664, 37},
+                    SizeCase{"pictures/Text10.png", 824, 38}, SizeCase{"pictures/Text11.png", 614, 42},
+                    SizeCase{"pictures/Text12.png", 606, 44}, SizeCase{"pictures/Credits.png", 640, 480},
+                    SizeCase{"pictures/Titulky.png", 160, 1146}, SizeCase{"pictures/ScrollText.png", 14171, 37},
+                    SizeCase{"pictures/Matrix.png", 480, 960}, SizeCase{"pictures/Logo.png", 640, 480},
+                    SizeCase{"kurzor1.png", 32, 32}, SizeCase{"mainicon.png", 32, 32}),
     [](const auto& info) {
         std::string name(info.param.asset);
         name.erase(0, name.find('/') + 1);
@@ -320,15 +316,15 @@ TEST_P(Background, isPureBlack) {
     EXPECT_EQ((std::array<int, 3>{p[0], p[1], p[2]}), (std::array<int, 3>{0, 0, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inventory, Background,
-    testing::Values(BlackPointCase{"ImageMenuPozadi", 0, 0}, BlackPointCase{"ImageMenuPozadi", -1, -1},
-                    BlackPointCase{"ImageMenuPozadi", 600, 300}, BlackPointCase{"Clouds2", 0, 0},
-                    BlackPointCase{"Toots2", -1, -1}, BlackPointCase{"DFactory2", 0, -1},
-                    BlackPointCase{"Text1", 0, 0}, BlackPointCase{"Text10", -1, 0},
-                    BlackPointCase{"ScrollText", 0, 0}, BlackPointCase{"ScrollText", -1, -1},
-                    BlackPointCase{"Credits", -1, -1}, BlackPointCase{"Titulky", 0, 0},
-                    BlackPointCase{"Matrix", -1, -1}));
+INSTANTIATE_TEST_SUITE_P(Inventory, Background,
+                         testing::Values(BlackPointCase{"ImageMenuPozadi", 0, 0},
+                                         BlackPointCase{"ImageMenuPozadi", -1, -1},
+                                         BlackPointCase{"ImageMenuPozadi", 600, 300}, BlackPointCase{"Clouds2", 0, 0},
+                                         BlackPointCase{"Toots2", -1, -1}, BlackPointCase{"DFactory2", 0, -1},
+                                         BlackPointCase{"Text1", 0, 0}, BlackPointCase{"Text10", -1, 0},
+                                         BlackPointCase{"ScrollText", 0, 0}, BlackPointCase{"ScrollText", -1, -1},
+                                         BlackPointCase{"Credits", -1, -1}, BlackPointCase{"Titulky", 0, 0},
+                                         BlackPointCase{"Matrix", -1, -1}));
 
 // ---------------------------------------------------------------------------------------------
 

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         ModeChoiceCase{"Smallest4To3", {m1024, m800}, {m800, m1024}, m800, {m640, m800}},
         ModeChoiceCase{"OnlyNon4To3", {m1280x1024}, {m1280x1024}, m1280x1024, {m640, m1280x1024}},
         // Wider but too low, and too narrow: neither counts as at least 640 x 480.
-        ModeChoiceCase{"NothingLargeEnough", {{320, 240, 16}, {1024, 400, 16}, {600, 800, 16}}, {}, std::nullopt, {m640}},
+        ModeChoiceCase{
+            "NothingLargeEnough", {{320, 240, 16}, {1024, 400, 16}, {600, 800, 16}}, {}, std::nullopt, {m640}},
         // Each refused 4:3 mode is asked once; then the rest, smallest first.
         ModeChoiceCase{"4To3RefusesThenAll",
                        {m1280x1024, m1152, m1280x720, m800, m1024},
@@ -51,8 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
                        std::nullopt,
                        {m640}},
         ModeChoiceCase{"DuplicatesAskedOnce", {m800, m800, m1024}, {m1024}, m1024, {m640, m800, m1024}},
-        ModeChoiceCase{"SameAreaNarrowerFirst", {{1200, 480, 16}, {960, 600, 16}}, {{1200, 480, 16}, {960, 600, 16}},
-                       DisplayMode{960, 600, 16}, {m640, {960, 600, 16}}}),
+        ModeChoiceCase{"SameAreaNarrowerFirst",
+                       {{1200, 480, 16}, {960, 600, 16}},
+                       {{1200, 480, 16}, {960, 600, 16}},
+                       DisplayMode{960, 600, 16},
+                       {m640, {960, 600, 16}}}),
     [](const testing::TestParamInfo<ModeChoiceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

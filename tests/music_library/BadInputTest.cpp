@@ -1,9 +1,9 @@
-#include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <fstream>
+#include <functional>
+#include <random>
 
 #include "LibraryUnderTest.h"
 #include "music/openmpt/ModuleFile.h"
@@ -11,17 +11,14 @@
 namespace zav {
 namespace {
 
-std::vector<uint8_t> randomBytes(size_t count)
-{
+std::vector<uint8_t> randomBytes(size_t count) {
     std::mt19937 generator(1234);
     std::vector<uint8_t> bytes(count);
-    for (auto& byte : bytes)
-        byte = uint8_t(generator());
+    for (auto& byte : bytes) byte = uint8_t(generator());
     return bytes;
 }
 
-std::vector<uint8_t> cut(std::vector<uint8_t> bytes, size_t size)
-{
+std::vector<uint8_t> cut(std::vector<uint8_t> bytes, size_t size) {
     bytes.resize(size);
     return bytes;
 }
@@ -58,8 +55,7 @@ const BadInput kBadInputs[] = {
 
 class BadModuleFile : public testing::TestWithParam<BadInput> {};
 
-TEST_P(BadModuleFile, LoadsAsZeroWithItsCause)
-{
+TEST_P(BadModuleFile, LoadsAsZeroWithItsCause) {
     const BadInput& input = GetParam();
     LibraryUnderTest t;
     ASSERT_TRUE(t.start());
@@ -74,16 +70,14 @@ TEST_P(BadModuleFile, LoadsAsZeroWithItsCause)
 INSTANTIATE_TEST_SUITE_P(Cases, BadModuleFile, testing::ValuesIn(kBadInputs),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ModuleFile, ACharacterDeviceIsNeverRead)
-{
+TEST(ModuleFile, ACharacterDeviceIsNeverRead) {
     LibraryUnderTest t;
     ASSERT_TRUE(t.start());
     EXPECT_EQ(t.library.loadModule("/dev/zero"), 0u);
     EXPECT_EQ(t.errorText(), "module file '/dev/zero' is a character device, not a regular file");
 }
 
-TEST(ModuleFile, ASymlinkToAModuleLoads)
-{
+TEST(ModuleFile, ASymlinkToAModuleLoads) {
     LibraryUnderTest t;
     ASSERT_TRUE(t.start());
     std::string link = t.directory.file("link.zav");
@@ -91,8 +85,7 @@ TEST(ModuleFile, ASymlinkToAModuleLoads)
     EXPECT_NE(t.library.loadModule(link), 0u) << t.errorText();
 }
 
-TEST(ModuleFile, AnyExtensionLoads)
-{
+TEST(ModuleFile, AnyExtensionLoads) {
     LibraryUnderTest t;
     ASSERT_TRUE(t.start());
     std::string path = t.directory.file("theme.zav");
@@ -101,8 +94,7 @@ TEST(ModuleFile, AnyExtensionLoads)
 }
 
 // libopenmpt, like the trackers, plays what there is of a module whose data is cut short.
-TEST(ModuleFile, ACutInTheSampleDataStillLoadsAndPlays)
-{
+TEST(ModuleFile, ACutInTheSampleDataStillLoadsAndPlays) {
     LibraryUnderTest t;
     ASSERT_TRUE(t.start());
     std::vector<uint8_t> module = fixture::tinyModule();
@@ -115,8 +107,7 @@ TEST(ModuleFile, ACutInTheSampleDataStillLoadsAndPlays)
     EXPECT_TRUE(t.library.close());
 }
 
-TEST(ModuleFile, ALoadFailureLeavesTheCurrentPlaySounding)
-{
+TEST(ModuleFile, ALoadFailureLeavesTheCurrentPlaySounding) {
     LibraryUnderTest t;
     ASSERT_NE(t.startTiny(), 0u);
     EXPECT_EQ(t.library.loadModule(t.directory.file("missing.zav")), 0u);

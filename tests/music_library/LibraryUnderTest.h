@@ -18,17 +18,14 @@ struct LibraryUnderTest {
     LibraryUnderTest() { fixture::writeFile(modulePath, fixture::tinyModule()); }
 
     // The controller's start sequence up to the load; true when every step succeeded.
-    bool start()
-    {
+    bool start() {
         bool closed = library.close();
         library.startup();
         return closed && library.init() && library.startBackgroundPlay(0);
     }
     // start(), then load and play the tiny module; the play handle, or 0.
-    PlayHandle startTiny(int loop = 1)
-    {
-        if (!start())
-            return 0;
+    PlayHandle startTiny(int loop = 1) {
+        if (!start()) return 0;
         ModuleHandle module = library.loadModule(modulePath);
         return module ? library.playModule(module, loop) : 0;
     }

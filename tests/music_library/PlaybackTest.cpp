@@ -12,29 +12,24 @@ constexpr size_t kTinyFrames = size_t(fixture::kTinyModuleSeconds * kRate);
 constexpr int16_t kAudible = 500;
 
 // The output is dithered, so the same music may differ by a step or two.
-void expectSameMusic(const std::vector<int16_t>& actual, const std::vector<int16_t>& expected)
-{
+void expectSameMusic(const std::vector<int16_t>& actual, const std::vector<int16_t>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
     int largest = 0;
-    for (size_t i = 0; i < actual.size(); ++i)
-        largest = std::max(largest, std::abs(int(actual[i]) - int(expected[i])));
+    for (size_t i = 0; i < actual.size(); ++i) largest = std::max(largest, std::abs(int(actual[i]) - int(expected[i])));
     EXPECT_LE(largest, 2);
 }
 
-std::vector<int16_t> framesOf(const std::vector<int16_t>& interleaved, size_t from, size_t count)
-{
+std::vector<int16_t> framesOf(const std::vector<int16_t>& interleaved, size_t from, size_t count) {
     return {interleaved.begin() + ptrdiff_t(from * 2), interleaved.begin() + ptrdiff_t((from + count) * 2)};
 }
 
-TEST(Playback, SoundsFromTheFirstBuffer)
-{
+TEST(Playback, SoundsFromTheFirstBuffer) {
     LibraryUnderTest t;
     ASSERT_NE(t.startTiny(), 0u);
     EXPECT_GT(fixture::peak(t.device.pull(1024)), kAudible);
 }
 
-TEST(Playback, LoopingGoesOnPastTheModulesEnd)
-{
+TEST(Playback, LoopingGoesOnPastTheModulesEnd) {
     LibraryUnderTest t;
     ASSERT_NE(t.startTiny(1), 0u);
     t.device.pull(kTinyFrames);
@@ -42,16 +37,14 @@ TEST(Playback, LoopingGoesOnPastTheModulesEnd)
         EXPECT_GT(fixture::peak(t.device.pull(kTinyFrames)), kAudible) << "pass " << pass;
 }
 
-TEST(Playback, PlayingOnceEndsInSilence)
-{
+TEST(Playback, PlayingOnceEndsInSilence) {
     LibraryUnderTest t;
     ASSERT_NE(t.startTiny(0), 0u);
     t.device.pull(kTinyFrames + kRate / 4);
     EXPECT_EQ(fixture::peak(t.device.pull(kRate)), 0);
 }
 
-TEST(Playback, StopFadesOutSmoothlyThenLeavesSilence)
-{
+TEST(Playback, StopFadesOutSmoothlyThenLeavesSilence) {
     LibraryUnderTest t;
     PlayHandle play = t.startTiny();
     std::vector<int16_t> before = t.device.pull(kRate / 10);
@@ -66,8 +59,7 @@ TEST(Playback, StopFadesOutSmoothlyThenLeavesSilence)
     EXPECT_EQ(fixture::peak(framesOf(after, kFade, 4096)), 0);
 }
 
-TEST(Playback, CloseFadesOutAndLeavesNothingBehind)
-{
+TEST(Playback, CloseFadesOutAndLeavesNothingBehind) {
     LibraryUnderTest t;
     ASSERT_NE(t.startTiny(), 0u);
     t.device.pull(kRate / 10);
@@ -77,8 +69,7 @@ TEST(Playback, CloseFadesOutAndLeavesNothingBehind)
     EXPECT_EQ(fixture::peak(t.device.pull(kRate)), 0);
 }
 
-TEST(Playback, AStopWhileTheDeviceIsPausedLeavesNoStaleSound)
-{
+TEST(Playback, AStopWhileTheDeviceIsPausedLeavesNoStaleSound) {
     LibraryUnderTest t;
     t.library.startup();
     ASSERT_TRUE(t.library.init());
@@ -88,8 +79,7 @@ TEST(Playback, AStopWhileTheDeviceIsPausedLeavesNoStaleSound)
     EXPECT_EQ(fixture::peak(t.device.pull(kRate / 10)), 0);
 }
 
-TEST(Playback, PlayingAgainStartsFromTheBeginning)
-{
+TEST(Playback, PlayingAgainStartsFromTheBeginning) {
     LibraryUnderTest t;
     ASSERT_TRUE(t.start());
     ModuleHandle module = t.library.loadModule(t.modulePath);
@@ -103,8 +93,7 @@ TEST(Playback, PlayingAgainStartsFromTheBeginning)
     expectSameMusic(t.device.pull(kRate / 5), opening);
 }
 
-TEST(Playback, ANewPlayReplacesTheCurrentOneAfterItsFade)
-{
+TEST(Playback, ANewPlayReplacesTheCurrentOneAfterItsFade) {
     LibraryUnderTest t;
     ASSERT_TRUE(t.start());
     ModuleHandle module = t.library.loadModule(t.modulePath);
@@ -117,8 +106,7 @@ TEST(Playback, ANewPlayReplacesTheCurrentOneAfterItsFade)
     expectSameMusic(framesOf(after, kFade, kRate / 5), opening);
 }
 
-TEST(Playback, ASwitchLeavesNothingOfTheOldModule)
-{
+TEST(Playback, ASwitchLeavesNothingOfTheOldModule) {
     LibraryUnderTest t;
     ASSERT_NE(t.startTiny(), 0u);
     std::vector<int16_t> opening = t.device.pull(kRate / 5);
@@ -129,8 +117,7 @@ TEST(Playback, ASwitchLeavesNothingOfTheOldModule)
     expectSameMusic(framesOf(after, kFade, kRate / 5), opening);
 }
 
-TEST(Playback, AfterTheDeviceWasLostTheNextSongPlaysFromItsBeginning)
-{
+TEST(Playback, AfterTheDeviceWasLostTheNextSongPlaysFromItsBeginning) {
     LibraryUnderTest t;
     ASSERT_NE(t.startTiny(), 0u);
     std::vector<int16_t> opening = t.device.pull(kRate / 5);

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
-#include <gtest/gtest.h>
 #include <mutex>
 
 #include "ModuleFixture.h"
@@ -17,16 +17,14 @@ constexpr size_t kTinyFrames = size_t(fixture::kTinyModuleSeconds * AudioDevice:
 // every buffer since the last reset.
 class ObservedSdlDevice final : public AudioDevice {
 public:
-    bool open(Render render, std::string& error) override
-    {
+    bool open(Render render, std::string& error) override {
         return device_.open(
             [this, render = std::move(render)](int16_t* out, size_t frames) {
                 render(out, frames);
                 std::vector<int16_t> buffer(out, out + frames * kChannels);
                 std::lock_guard guard(mutex_);
                 pulled_ += frames;
-                if (fixture::peak(buffer) > 0)
-                    lastAudibleFrame_ = pulled_;
+                if (fixture::peak(buffer) > 0) lastAudibleFrame_ = pulled_;
                 changed_.notify_all();
             },
             error);
@@ -40,20 +38,17 @@ public:
     void close() override { device_.close(); }
 
     // Waits until the device has pulled `frames` more frames; false if it does not within 10 s.
-    bool waitForFrames(size_t frames)
-    {
+    bool waitForFrames(size_t frames) {
         std::unique_lock guard(mutex_);
         size_t target = pulled_ + frames;
         return changed_.wait_for(guard, std::chrono::seconds(10), [&] { return pulled_ >= target; });
     }
     // Frames pulled since then that held sound.
-    size_t audibleFramesSince(size_t mark)
-    {
+    size_t audibleFramesSince(size_t mark) {
         std::lock_guard guard(mutex_);
         return lastAudibleFrame_ > mark ? lastAudibleFrame_ - mark : 0;
     }
-    size_t pulled()
-    {
+    size_t pulled() {
         std::lock_guard guard(mutex_);
         return pulled_;
     }
@@ -77,8 +72,7 @@ protected:
 
     void SetUp() override { fixture::writeFile(modulePath, fixture::tinyModule()); }
 
-    PlayHandle startModule(const std::string& path)
-    {
+    PlayHandle startModule(const std::string& path) {
         EXPECT_TRUE(library.close());
         library.startup();
         EXPECT_TRUE(library.init()) << library.errorMessage(library.lastError());
@@ -89,8 +83,7 @@ protected:
     }
 };
 
-TEST_F(SdlPlayback, PlaysLoopsStopsAndCloses)
-{
+TEST_F(SdlPlayback, PlaysLoopsStopsAndCloses) {
     PlayHandle play = startModule(modulePath);
     ASSERT_NE(play, 0u);
 
@@ -110,18 +103,15 @@ TEST_F(SdlPlayback, PlaysLoopsStopsAndCloses)
     EXPECT_TRUE(library.close());
 }
 
-TEST_F(SdlPlayback, SwitchesSongsOnOneOpenDevice)
-{
-    for (int song = 0; song < 5; ++song)
-        ASSERT_NE(startModule(modulePath), 0u);
+TEST_F(SdlPlayback, SwitchesSongsOnOneOpenDevice) {
+    for (int song = 0; song < 5; ++song) ASSERT_NE(startModule(modulePath), 0u);
     size_t switched = device.pulled();
     ASSERT_TRUE(device.waitForFrames(AudioDevice::kSampleRate / 10));
     EXPECT_GT(device.audibleFramesSince(switched), 0u);
     EXPECT_TRUE(library.close());
 }
 
-TEST(SdlAudio, AMissingDeviceGivesSdlsReason)
-{
+TEST(SdlAudio, AMissingDeviceGivesSdlsReason) {
     const char* previous = std::getenv("SDL_AUDIODRIVER");
     std::string restore = previous ? previous : "dummy";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

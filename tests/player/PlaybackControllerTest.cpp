@@ -97,8 +97,7 @@ TEST(PlaybackController, FailingStopEndsTheProgram) {
     try {
         disk.form().Mute2Click();
         FAIL() << "a failing stop must end the program";
-    } catch (const ProgramEnd&) {
-    }
+    } catch (const ProgramEnd&) {}
     EXPECT_EQ(disk.library.calls, (std::vector<std::string>{"stop 9", "lastError", "errorMessage 42", "close"}));
 }
 

@@ -28,7 +28,9 @@ struct CreditsTest : ::testing::Test {
         disk.advanceUs(TransitionUs);
         ASSERT_TRUE(f->TimerTitulky->enabled());
     }
-    bool onCredits() const { return f->PanelMenu->visible() && f->PanelCredits->visible() && f->TimerTitulky->enabled(); }
+    bool onCredits() const {
+        return f->PanelMenu->visible() && f->PanelCredits->visible() && f->TimerTitulky->enabled();
+    }
     bool inMenu() const {
         return f->PanelMenu->visible() && !f->PanelCredits->visible() && f->PanelSTextem->visible() &&
                f->TimerScrollText->enabled() && !f->TimerScreen->enabled();

@@ -75,7 +75,7 @@ TEST(Drawing, TheStripIsClippedByItsPanel) {
         const char* picked;  // nothing: the main text
         int ticks;
     } cases[] = {
-        {nullptr, 0},      {nullptr, 6},     {nullptr, 100},   {nullptr, 350},      {nullptr, 7000},
+        {nullptr, 0},       {nullptr, 6},         {nullptr, 100},       {nullptr, 350},   {nullptr, 7000},
         {"CyberDream2", 6}, {"CyberDream2", 200}, {"CyberDream2", 450}, {"Clouds2", 300},
     };
     for (const Case& c : cases) {
@@ -92,7 +92,8 @@ TEST(Drawing, TheStripIsClippedByItsPanel) {
             lit = static_cast<const TImage*>(f.findControl(c.picked));
         }
         disk.ticks(c.ticks);
-        SCOPED_TRACE(std::string(c.picked ? c.picked : "main text") + " at left " + std::to_string(f.ScrollText->left()));
+        SCOPED_TRACE(std::string(c.picked ? c.picked : "main text") + " at left " +
+                     std::to_string(f.ScrollText->left()));
         EXPECT_EQ(surfaceDifference(f.surface(), menuLooks(lit, f.ScrollText->picture(), f.ScrollText->left())), "");
     }
 }

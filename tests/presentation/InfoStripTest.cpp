@@ -18,12 +18,12 @@ struct SongLine {
 };
 
 const SongLine SongLines[] = {
-    {0, "Text1", "MUSICDAT/clouds.zav", 642, 523},     {1, "Text7", "MUSICDAT/intots.zav", 512, 458},
-    {2, "Text8", "MUSICDAT/labyrint.zav", 673, 539},   {3, "Text9", "MUSICDAT/lcrusade.zav", 664, 534},
-    {4, "Text10", "MUSICDAT/psycho.zav", 824, 614},    {5, "text2", "MUSICDAT/cyber_dr.zav", 647, 526},
-    {6, "text5", "MUSICDAT/friends.zav", 616, 510},    {7, "text4", "MUSICDAT/frailove.zav", 529, 467},
-    {8, "text6", "MUSICDAT/inborn.zav", 642, 523},     {9, "Text11", "MUSICDAT/toots.zav", 614, 509},
-    {10, "Text12", "MUSICDAT/turric2.zav", 606, 505},  {11, "Text3", "MUSICDAT/dfactory.zav", 667, 536},
+    {0, "Text1", "MUSICDAT/clouds.zav", 642, 523},    {1, "Text7", "MUSICDAT/intots.zav", 512, 458},
+    {2, "Text8", "MUSICDAT/labyrint.zav", 673, 539},  {3, "Text9", "MUSICDAT/lcrusade.zav", 664, 534},
+    {4, "Text10", "MUSICDAT/psycho.zav", 824, 614},   {5, "text2", "MUSICDAT/cyber_dr.zav", 647, 526},
+    {6, "text5", "MUSICDAT/friends.zav", 616, 510},   {7, "text4", "MUSICDAT/frailove.zav", 529, 467},
+    {8, "text6", "MUSICDAT/inborn.zav", 642, 523},    {9, "Text11", "MUSICDAT/toots.zav", 614, 509},
+    {10, "Text12", "MUSICDAT/turric2.zav", 606, 505}, {11, "Text3", "MUSICDAT/dfactory.zav", 667, 536},
 };
 
 void pick(DiskFixture& disk, int entry) {

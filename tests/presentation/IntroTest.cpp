@@ -45,15 +45,15 @@ TEST(Intro, WhatChangesOnTheTicksThatAct) {
         bool matrix, logo, menu, introPanel, introTimer, stripTimer;
         int pointerCount;
     } rows[] = {
-        {224, 1, true, false, true, true, true, false, -1},     // lands on the stop position only
-        {225, 100, true, false, true, true, true, false, -1},   // first resting tick
+        {224, 1, true, false, true, true, true, false, -1},    // lands on the stop position only
+        {225, 100, true, false, true, true, true, false, -1},  // first resting tick
         {226, 100, true, false, true, true, true, false, -1},
         {253, 100, true, false, true, true, true, false, -1},
-        {254, 100, false, true, true, true, true, false, -1},   // logo
+        {254, 100, false, true, true, true, true, false, -1},  // logo
         {288, 100, false, true, true, true, true, false, -1},
         {289, 100, false, true, false, true, true, false, -1},  // loading backdrop
         {305, 100, false, true, false, true, true, false, -1},
-        {306, 100, false, true, true, false, false, true, 0},   // menu
+        {306, 100, false, true, true, false, false, true, 0},  // menu
     };
     DiskFixture disk;
     disk.start();

@@ -20,9 +20,24 @@ void clickCredits(DiskFixture& disk) {
 }
 
 const ScreenStateCase States[] = {
-    {"intro, rising", [](DiskFixture& d) { d.start(); d.ticks(50); }, EscapeEffect::SkipsIntro},
-    {"intro, logo", [](DiskFixture& d) { d.start(); d.advanceToUs(introTickUs(270)); }, EscapeEffect::SkipsIntro},
-    {"loading backdrop", [](DiskFixture& d) { d.start(); d.advanceToUs(introTickUs(295)); }, EscapeEffect::SkipsIntro},
+    {"intro, rising",
+     [](DiskFixture& d) {
+         d.start();
+         d.ticks(50);
+     },
+     EscapeEffect::SkipsIntro},
+    {"intro, logo",
+     [](DiskFixture& d) {
+         d.start();
+         d.advanceToUs(introTickUs(270));
+     },
+     EscapeEffect::SkipsIntro},
+    {"loading backdrop",
+     [](DiskFixture& d) {
+         d.start();
+         d.advanceToUs(introTickUs(295));
+     },
+     EscapeEffect::SkipsIntro},
     {"menu", [](DiskFixture& d) { d.startInMenu(); }, EscapeEffect::Nothing},
     {"to the credits",
      [](DiskFixture& d) {
@@ -65,7 +80,9 @@ TEST(Keyboard, EscapeInEveryScreenState) {
             EXPECT_EQ(f.IntroTicks, 64);
             EXPECT_EQ(f.Matrix->top(), -480);
             break;
-        case EscapeEffect::Nothing: EXPECT_EQ(snapshot(f), before); break;
+        case EscapeEffect::Nothing:
+            EXPECT_EQ(snapshot(f), before);
+            break;
         case EscapeEffect::LeavesCredits:
             EXPECT_FALSE(f.PanelMenu->visible());
             EXPECT_FALSE(f.TimerTitulky->enabled());
@@ -103,8 +120,15 @@ TEST(Closing, EveryCloseRequestShutsTheLibraryDownOnce) {
         void (*request)(DiskFixture&);
     } cases[] = {
         {"F10", [](DiskFixture& d) { d.keyUp(KeyF10); }},
-        {"Quit entry", [](DiskFixture& d) { d.move(5, 465); d.click(5, 445); }},
-        {"close message", [](DiskFixture& d) { d.send({InputKind::CloseRequest, 0, 0, 0}); }},
+        {"Quit entry",
+         [](DiskFixture& d) {
+             d.move(5, 465);
+             d.click(5, 445);
+         }},
+        {"close message",
+         [](DiskFixture& d) {
+             d.send({InputKind::CloseRequest, 0, 0, 0});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -165,14 +189,16 @@ TEST(Closing, AFailingShutdownIsReportedAndEndsWithoutMinimising) {
 TEST(Closing, ACloseRequestRemovesTheBoxAndThenTheProgramEnds) {
     struct Case {
         const char* box;
-        void (*ready)(DiskFixture&);    // up to the moment before the box, its cause queued
-        void (*bringUp)(DiskFixture&);  // the box comes up and takes the input queued after
+        void (*ready)(DiskFixture&);     // up to the moment before the box, its cause queued
+        void (*bringUp)(DiskFixture&);   // the box comes up and takes the input queued after
         std::vector<std::string> calls;  // the library's last calls
-        bool minimised;  // the close path ran to its end; otherwise a failure ended the program
+        bool minimised;                  // the close path ran to its end; otherwise a failure ended the program
     } cases[] = {
         {"display-mode box at start: the close path runs after it",
-         [](DiskFixture& d) { d.display.acceptedModes.clear(); }, [](DiskFixture& d) { d.start(); },
-         {"close"}, true},
+         [](DiskFixture& d) { d.display.acceptedModes.clear(); },
+         [](DiskFixture& d) { d.start(); },
+         {"close"},
+         true},
         {"the library's error box: its failure ends the program",
          [](DiskFixture& d) {
              d.startInMenu();
@@ -182,11 +208,16 @@ TEST(Closing, ACloseRequestRemovesTheBoxAndThenTheProgramEnds) {
              d.events.push({InputKind::MouseUp, 430, 248, 0});
          },
          [](DiskFixture& d) { d.advanceUs(0); },
-         {"load MUSICDAT/psycho.zav", "lastError", "errorMessage 42", "close"}, false},
+         {"load MUSICDAT/psycho.zav", "lastError", "errorMessage 42", "close"},
+         false},
         {"display-mode box, then the library fails to close: its box, then the end",
-         [](DiskFixture& d) { d.display.acceptedModes.clear(); d.library.closeFailuresLeft = 1; },
+         [](DiskFixture& d) {
+             d.display.acceptedModes.clear();
+             d.library.closeFailuresLeft = 1;
+         },
          [](DiskFixture& d) { d.start(); },
-         {"close", "lastError", "errorMessage 42", "close"}, false},
+         {"close", "lastError", "errorMessage 42", "close"},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);

@@ -50,13 +50,11 @@ TEST_F(MenuTest, TheLowerEntryWinsTheSharedRows) {
         int x, y;
         const char* lit;
     } cases[] = {
-        {430, 175, "Clouds2"},       {430, 176, "Intos2"},       {430, 184, "Intos2"},
-        {430, 191, "Intos2"},        {430, 192, "Labyrinth2"},   {430, 200, "Labyrinth2"},
-        {430, 215, "Labyrinth2"},    {430, 216, "LastCrusader2"}, {430, 239, "LastCrusader2"},
-        {430, 240, "Psycho2"},       {430, 256, "CyberDream2"},  {430, 280, "Friends2"},
-        {430, 296, "Frail2"},        {430, 320, "Inborn2"},      {430, 336, "Toots2"},
-        {430, 360, "Turrican2"},     {430, 376, "DFactory2"},    {5, 407, "Credits2"},
-        {5, 408, "Mute2"},
+        {430, 175, "Clouds2"},       {430, 176, "Intos2"},     {430, 184, "Intos2"},      {430, 191, "Intos2"},
+        {430, 192, "Labyrinth2"},    {430, 200, "Labyrinth2"}, {430, 215, "Labyrinth2"},  {430, 216, "LastCrusader2"},
+        {430, 239, "LastCrusader2"}, {430, 240, "Psycho2"},    {430, 256, "CyberDream2"}, {430, 280, "Friends2"},
+        {430, 296, "Frail2"},        {430, 320, "Inborn2"},    {430, 336, "Toots2"},      {430, 360, "Turrican2"},
+        {430, 376, "DFactory2"},     {5, 407, "Credits2"},     {5, 408, "Mute2"},
     };
     for (const Case& c : cases) {
         light(disk, "Quit2");  // covers no song zone
@@ -72,17 +70,19 @@ TEST_F(MenuTest, ALitHighlightBlocksTheZonesBeneathIt) {
         int x, y;
         const char* after;
     } cases[] = {
-        {"Clouds2", 430, 176, "Clouds2"},   {"Clouds2", 430, 179, "Clouds2"},   {"Clouds2", 430, 180, "Intos2"},
-        {"Intos2", 430, 184, "Intos2"},     {"Intos2", 430, 179, "Intos2"},     {"Intos2", 430, 175, "Clouds2"},    {"Intos2", 430, 192, "Intos2"},
-        {"Intos2", 430, 198, "Intos2"},     {"Intos2", 430, 199, "Labyrinth2"},
-        {"Labyrinth2", 430, 198, "Labyrinth2"}, {"Labyrinth2", 430, 192, "Labyrinth2"},
-        {"Labyrinth2", 430, 191, "Intos2"}, {"Labyrinth2", 430, 219, "Labyrinth2"},
-        {"Labyrinth2", 430, 220, "LastCrusader2"}, {"Psycho2", 430, 257, "Psycho2"},
-        {"Psycho2", 430, 258, "CyberDream2"}, {"Friends2", 430, 278, "Friends2"},
-        {"Friends2", 430, 296, "Friends2"}, {"Friends2", 430, 297, "Frail2"},
-        {"Friends2", 401, 296, "Frail2"},   {"Turrican2", 430, 359, "Turrican2"},
-        {"Turrican2", 430, 378, "Turrican2"}, {"Turrican2", 430, 379, "DFactory2"},
-        {"Mute2", 5, 406, "Mute2"},         {"Mute2", 5, 405, "Credits2"},
+        {"Clouds2", 430, 176, "Clouds2"},       {"Clouds2", 430, 179, "Clouds2"},
+        {"Clouds2", 430, 180, "Intos2"},        {"Intos2", 430, 184, "Intos2"},
+        {"Intos2", 430, 179, "Intos2"},         {"Intos2", 430, 175, "Clouds2"},
+        {"Intos2", 430, 192, "Intos2"},         {"Intos2", 430, 198, "Intos2"},
+        {"Intos2", 430, 199, "Labyrinth2"},     {"Labyrinth2", 430, 198, "Labyrinth2"},
+        {"Labyrinth2", 430, 192, "Labyrinth2"}, {"Labyrinth2", 430, 191, "Intos2"},
+        {"Labyrinth2", 430, 219, "Labyrinth2"}, {"Labyrinth2", 430, 220, "LastCrusader2"},
+        {"Psycho2", 430, 257, "Psycho2"},       {"Psycho2", 430, 258, "CyberDream2"},
+        {"Friends2", 430, 278, "Friends2"},     {"Friends2", 430, 296, "Friends2"},
+        {"Friends2", 430, 297, "Frail2"},       {"Friends2", 401, 296, "Frail2"},
+        {"Turrican2", 430, 359, "Turrican2"},   {"Turrican2", 430, 378, "Turrican2"},
+        {"Turrican2", 430, 379, "DFactory2"},   {"Mute2", 5, 406, "Mute2"},
+        {"Mute2", 5, 405, "Credits2"},
     };
     for (const Case& c : cases) {
         light(disk, c.lit);
@@ -98,13 +98,13 @@ TEST_F(MenuTest, ClicksActOnTheLitHighlightOnly) {
         int x, y;
         bool plays;
     } cases[] = {
-        {"Clouds2", 358, 160, true},   // left of Clouds1
-        {"Clouds2", 505, 170, true},   // right of Clouds1
-        {"Friends2", 430, 278, true},  // above Friends1
-        {"Clouds2", 430, 153, false},  // Clouds1 above Clouds2
-        {"Friends2", 401, 288, false}, // Friends1 left of Friends2
-        {"Friends2", 463, 288, false}, // Friends1 right of Friends2
-        {"Clouds2", 100, 100, false},  // the background
+        {"Clouds2", 358, 160, true},    // left of Clouds1
+        {"Clouds2", 505, 170, true},    // right of Clouds1
+        {"Friends2", 430, 278, true},   // above Friends1
+        {"Clouds2", 430, 153, false},   // Clouds1 above Clouds2
+        {"Friends2", 401, 288, false},  // Friends1 left of Friends2
+        {"Friends2", 463, 288, false},  // Friends1 right of Friends2
+        {"Clouds2", 100, 100, false},   // the background
     };
     for (const Case& c : cases) {
         light(disk, c.lit);
@@ -127,7 +127,7 @@ TEST_F(MenuTest, AClickNeedsThePressAndTheReleaseOnTheSameControl) {
     EXPECT_EQ(shownHighlights(disk.form()), Lit{"Frail2"}) << "moves go by position again after the release";
 
     light(disk, "Intos2");
-    press(disk, 430, 153);  // on Clouds1
+    press(disk, 430, 153);    // on Clouds1
     release(disk, 430, 188);  // on Intos2
     EXPECT_EQ(songStarts(disk), 0);
 
@@ -152,7 +152,8 @@ TEST_F(MenuTest, QuitIsReachableOnlyInRows448To479) {
     struct Case {
         int y;
         const char* lit;
-    } cases[] = {{443, "Clouds2"}, {447, "Clouds2"}, {448, "Quit2"}, {479, "Quit2"}, {480, "Clouds2"}, {487, "Clouds2"}};
+    } cases[] = {{443, "Clouds2"}, {447, "Clouds2"}, {448, "Quit2"},
+                 {479, "Quit2"},   {480, "Clouds2"}, {487, "Clouds2"}};
     for (const Case& c : cases) {
         light(disk, "Clouds2");
         disk.move(5, c.y);

@@ -29,13 +29,12 @@ inline std::vector<std::string> shownHighlights(const TFormZAV& form) {
 inline std::string snapshot(const TFormZAV& f) {
     std::ostringstream s;
     s << "menu " << f.PanelMenu->visible() << " intro " << f.PanelIntro->visible() << " credits "
-      << f.PanelCredits->visible() << f.PanelCredits->enabled() << " strip " << f.PanelSTextem->visible()
-      << " matrix " << f.Matrix->visible() << "@" << f.Matrix->top() << " logo " << f.Logo->visible()
-      << " timers " << f.TimerIntro->enabled() << f.TimerScrollText->enabled() << f.TimerScreen->enabled()
-      << f.TimerTitulky->enabled() << " introInterval " << f.TimerIntro->interval() << " counters "
-      << int{f.IntroTicks} << "," << int{f.StripPasses} << "," << int{f.MainStripShowing} << ","
-      << int{f.TransitionTicks} << "," << int{f.CreditsOpening} << " strip@" << f.ScrollText->left()
-      << " roll@" << f.Titulky->top() << " lit";
+      << f.PanelCredits->visible() << f.PanelCredits->enabled() << " strip " << f.PanelSTextem->visible() << " matrix "
+      << f.Matrix->visible() << "@" << f.Matrix->top() << " logo " << f.Logo->visible() << " timers "
+      << f.TimerIntro->enabled() << f.TimerScrollText->enabled() << f.TimerScreen->enabled()
+      << f.TimerTitulky->enabled() << " introInterval " << f.TimerIntro->interval() << " counters " << int{f.IntroTicks}
+      << "," << int{f.StripPasses} << "," << int{f.MainStripShowing} << "," << int{f.TransitionTicks} << ","
+      << int{f.CreditsOpening} << " strip@" << f.ScrollText->left() << " roll@" << f.Titulky->top() << " lit";
     for (const std::string& h : shownHighlights(f)) s << " " << h;
     return s.str();
 }
@@ -48,7 +47,8 @@ inline std::string surfaceDifference(const Surface& surface, const std::function
     for (int y = 0; y < Surface::Height; ++y)
         for (int x = 0; x < Surface::Width; ++x)
             if (const uint16_t want = expected(x, y); surface.pixel(x, y) != want) {
-                if (count++ == 0) first << "at " << x << "," << y << ": " << surface.pixel(x, y) << " instead of " << want;
+                if (count++ == 0)
+                    first << "at " << x << "," << y << ": " << surface.pixel(x, y) << " instead of " << want;
             }
     if (count == 0) return {};
     return std::to_string(count) + " pixels differ, first " + first.str();

@@ -49,15 +49,22 @@ TEST(TimerRules, WhichChangesStartAFreshPeriod) {
         std::function<void(TTimer&)> apply;
         int64_t nextDueUs;
     } cases[] = {
-        {"enable again after disabling", [](TTimer& t) { t.setEnabled(false); t.setEnabled(true); }, 160'000},
+        {"enable again after disabling",
+         [](TTimer& t) {
+             t.setEnabled(false);
+             t.setEnabled(true);
+         },
+         160'000},
         {"enable an enabled timer", [](TTimer& t) { t.setEnabled(true); }, 100'000},
         {"a different interval", [](TTimer& t) { t.setInterval(50); }, 110'000},
         {"the same interval", [](TTimer& t) { t.setInterval(100); }, 100'000},
-        {"a different interval while disabled, then enable", [](TTimer& t) {
+        {"a different interval while disabled, then enable",
+         [](TTimer& t) {
              t.setEnabled(false);
              t.setInterval(30);
              t.setEnabled(true);
-         }, 90'000},
+         },
+         90'000},
     };
     for (const Case& c : cases) {
         Timers timers(100);

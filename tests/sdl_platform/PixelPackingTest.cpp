@@ -41,8 +41,8 @@ TEST(PixelPackingTest, MixesEachChannelOnItsOwn) {
         {0x00FF00FF, 0xFF00FF00, 64, 0x3FBF3FBF},  {0x80402010, 0x80402010, 77, 0x80402010},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(mixPixel(c.a, c.b, uint32_t(c.weight)), c.mixed) << std::hex << c.a << " " << c.b << " " << std::dec
-                                                                 << c.weight;
+        EXPECT_EQ(mixPixel(c.a, c.b, uint32_t(c.weight)), c.mixed)
+            << std::hex << c.a << " " << c.b << " " << std::dec << c.weight;
         uint32_t row[3];
         const uint32_t as[3] = {c.a, c.a, c.a}, bs[3] = {c.b, c.b, c.b};
         mixPixels(as, bs, c.weight, row, 3);

@@ -11,9 +11,12 @@ TEST(ScreenScalingTest, LetterboxKeepsFourByThreeCentred) {
         Size output;
         Rect viewport;
     } cases[] = {
-        {{640, 480}, {0, 0, 640, 480}},     {{800, 600}, {0, 0, 800, 600}},
-        {{1280, 1024}, {0, 32, 1280, 960}}, {{1920, 1080}, {240, 0, 1440, 1080}},
-        {{641, 480}, {0, 0, 640, 480}},     {{320, 240}, {0, 0, 320, 240}},
+        {{640, 480}, {0, 0, 640, 480}},
+        {{800, 600}, {0, 0, 800, 600}},
+        {{1280, 1024}, {0, 32, 1280, 960}},
+        {{1920, 1080}, {240, 0, 1440, 1080}},
+        {{641, 480}, {0, 0, 640, 480}},
+        {{320, 240}, {0, 0, 320, 240}},
         {{0, 0}, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(letterbox(c.output), c.viewport) << c.output.width << "x" << c.output.height;
@@ -32,8 +35,8 @@ TEST(ScreenScalingTest, PointerMapsBackToTheScreen) {
         {{0, 0, 800, 600}, 400, 300, {320, 240}},
         {bars, 0, 32, {0, 0}},
         {bars, 1279, 991, {639, 479}},
-        {bars, 640, 10, {320, -11}},     // in the top bar: above the screen
-        {bars, 640, 992, {320, 480}},    // in the bottom bar: below it
+        {bars, 640, 10, {320, -11}},   // in the top bar: above the screen
+        {bars, 640, 992, {320, 480}},  // in the bottom bar: below it
         {wide, 239, 0, {-1, 0}},
         {wide, 240 + 1439, 1079, {639, 479}},
     };
@@ -106,8 +109,8 @@ TEST(ScreenScalingTest, SharpTapsAtFullHd) {
         int x;
         ScreenTap tap;
     } cases[] = {
-        {240, {0, 0}},   {241, {0, 0}},   {242, {0, 185}}, {243, {1, 0}},  {244, {1, 128}},
-        {245, {2, 0}},   {246, {2, 71}},  {1679, {639, 0}},
+        {240, {0, 0}},   {241, {0, 0}}, {242, {0, 185}}, {243, {1, 0}},
+        {244, {1, 128}}, {245, {2, 0}}, {246, {2, 71}},  {1679, {639, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(sharpColumn(viewport, c.x), c.tap) << "column " << c.x;
     EXPECT_EQ(sharpRow(viewport, 0), (ScreenTap{0, 0}));
@@ -118,7 +121,7 @@ TEST(FramePeriodTest, WholeFramesNearestOneSixtieth) {
     const struct {
         int hz;
         int64_t us;
-    } cases[] = {{0, 16667}, {60, 16667}, {59, 16949}, {50, 20000}, {75, 13333},
+    } cases[] = {{0, 16667},   {60, 16667},  {59, 16949},  {50, 20000}, {75, 13333},
                  {120, 16667}, {144, 13889}, {165, 18182}, {240, 16667}};
     for (const auto& c : cases) EXPECT_EQ(framePeriodUsForRefresh(c.hz), c.us) << c.hz << " Hz";
 }

@@ -17,7 +17,6 @@ struct Rgb {
 };
 std::ostream& operator<<(std::ostream& out, const Rgb& c) { return out << c.r << "," << c.g << "," << c.b; }
 
-
 // The dummy video driver keeps the window surface in memory, so what was presented can be read.
 // SDL_VIDEODRIVER in the environment takes precedence.
 struct DummyVideoDriver {
@@ -108,10 +107,8 @@ TEST_F(SdlPlatformTest, ScalesIntoALargerWindowWithBlackBars) {
 
 SDL_Event mouseEvent(Uint32 type, Uint8 button, Uint8 clicks, int x, int y) {
     SDL_Event event{};
-    if (type == SDL_MOUSEMOTION)
-        event.motion = {type, 0, 0, 0, 0, x, y, 0, 0};
-    else
-        event.button = {type, 0, 0, 0, button, Uint8(type == SDL_MOUSEBUTTONDOWN), clicks, 0, x, y};
+    if (type == SDL_MOUSEMOTION) event.motion = {type, 0, 0, 0, 0, x, y, 0, 0};
+    else event.button = {type, 0, 0, 0, button, Uint8(type == SDL_MOUSEBUTTONDOWN), clicks, 0, x, y};
     return event;
 }
 
@@ -141,8 +138,10 @@ TEST_F(SdlPlatformTest, TranslatesEventsWithThePointerOnTheScreen) {
     } cases[] = {
         {"move", mouseEvent(SDL_MOUSEMOTION, 0, 0, 641, 33), InputEvent{InputKind::MouseMove, 320, 0}},
         {"move in bar", mouseEvent(SDL_MOUSEMOTION, 0, 0, 0, 1000), InputEvent{InputKind::MouseMove, 0, 484}},
-        {"press", mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1279, 991), InputEvent{InputKind::MouseDown, 639, 479}},
-        {"double", mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2, 2, 34), InputEvent{InputKind::MouseDoubleDown, 1, 1}},
+        {"press", mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1279, 991),
+         InputEvent{InputKind::MouseDown, 639, 479}},
+        {"double", mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2, 2, 34),
+         InputEvent{InputKind::MouseDoubleDown, 1, 1}},
         {"triple", mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3, 2, 34), InputEvent{InputKind::MouseDown, 1, 1}},
         {"release", mouseEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 4, 36), InputEvent{InputKind::MouseUp, 2, 2}},
         {"right press", mouseEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 4, 36), std::nullopt},
@@ -177,8 +176,7 @@ TEST_F(SdlPlatformTest, WaitsUntilTheDeadlineWhenNothingComes) {
 // A logout, Ctrl+C and the terminal closing all reach the screen as its close request.
 TEST_F(SdlPlatformTest, CloseSignalsAreCloseRequests) {
     EventSource& events = platform.events();
-    while (events.waitEvent(platform.clock().nowUs())) {
-    }
+    while (events.waitEvent(platform.clock().nowUs())) {}
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         raise(signal);

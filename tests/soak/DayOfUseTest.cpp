@@ -46,7 +46,8 @@ long residentSetBytes() {
 }
 
 bool inMenu(const TFormZAV& f) {
-    return f.PanelMenu->visible() && !f.PanelIntro->visible() && !f.PanelCredits->visible() && !f.TimerScreen->enabled();
+    return f.PanelMenu->visible() && !f.PanelIntro->visible() && !f.PanelCredits->visible() &&
+           !f.TimerScreen->enabled();
 }
 
 // What a song pick in the menu must have done: the song's line at the start of its passes, and

@@ -12,7 +12,17 @@ namespace zav {
 // Now and then a song's module file vanishes from the disk or comes back. Never quits.
 class RandomUser {
 public:
-    enum class Action { HoverEntry, MoveAnywhere, PickSong, Mute, OpenCredits, ClickAnywhere, Escape, RemoveFile, RestoreFile };
+    enum class Action {
+        HoverEntry,
+        MoveAnywhere,
+        PickSong,
+        Mute,
+        OpenCredits,
+        ClickAnywhere,
+        Escape,
+        RemoveFile,
+        RestoreFile
+    };
     struct Done {
         Action action;
         int song = -1;  // the song picked, for PickSong

@@ -1,12 +1,12 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <thread>
-#include <unistd.h>
 
 #include "XvfbServer.h"
 #include "platform/sdl/ScreenScaling.h"
@@ -221,7 +221,8 @@ TEST_F(X11PlatformTest, EachPathScalesSharplyIntoAFullHdWindow) {
     // The window's part on the X screen, against what the taps give.
     auto expectSharp = [&](const char* path, const char* frame) {
         for (int y : {pureRow, mixedRow}) {
-            XImage* image = XGetImage(reader, x11->window, viewport.left, y, 1280 - viewport.left, 1, AllPlanes, ZPixmap);
+            XImage* image =
+                XGetImage(reader, x11->window, viewport.left, y, 1280 - viewport.left, 1, AllPlanes, ZPixmap);
             ASSERT_NE(image, nullptr);
             int worst = 0, worstX = 0;
             for (int x = viewport.left; x < 1280; ++x) {
@@ -336,8 +337,7 @@ TEST_F(X11PlatformTest, EventSourceDeliversPointerMovesAndEndsAtTheDeadline) {
     show(1280, 1024);  // 2x, with 32-pixel bars above and below
     EventSource& events = platform->events;
     const int64_t now = platform->clock.nowUs();
-    while (events.waitEvent(now)) {
-    }
+    while (events.waitEvent(now)) {}
     EXPECT_EQ(events.waitEvent(platform->clock.nowUs() + 20'000), std::nullopt);
 
     XWarpPointer(reader, None, x11->window, 0, 0, 0, 0, 201, 233);

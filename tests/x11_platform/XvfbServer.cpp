@@ -21,8 +21,8 @@ XvfbServer::XvfbServer() {
         dup2(devNull, STDERR_FILENO);
         // -noreset: otherwise the server starts over when a test's last client leaves, and the
         // next test's connection may come while it does and be refused.
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);

@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
         int tick;
         const char* name;
     } intro[] = {
-        {60, "01-intro-rise-tick060"},  {150, "02-intro-rise-tick150"}, {240, "03-intro-matrix-resting"},
-        {260, "04-intro-logo"},         {290, "05-loading-backdrop"},
+        {60, "01-intro-rise-tick060"}, {150, "02-intro-rise-tick150"}, {240, "03-intro-matrix-resting"},
+        {260, "04-intro-logo"},        {290, "05-loading-backdrop"},
     };
     for (const auto& shot : intro) {
         disk.advanceToUs(introTickUs(shot.tick));

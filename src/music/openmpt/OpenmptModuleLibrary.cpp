@@ -14,23 +14,18 @@ namespace {
 // every other format as it is.
 const std::map<std::string, std::string> kModuleSettings{{"render.resampler.emulate_amiga", "1"}};
 
-std::string quoted(const std::string& path)
-{
-    return "'" + path + "'";
-}
+std::string quoted(const std::string& path) { return "'" + path + "'"; }
 
 }  // namespace
 
 OpenmptModuleLibrary::OpenmptModuleLibrary(AudioDevice& device) : device_(device) {}
 
-OpenmptModuleLibrary::~OpenmptModuleLibrary()
-{
+OpenmptModuleLibrary::~OpenmptModuleLibrary() {
     // Closing the device waits for its thread, so the modules are no longer read after it.
     device_.close();
 }
 
-bool OpenmptModuleLibrary::close()
-{
+bool OpenmptModuleLibrary::close() {
     {
         AudioDeviceLock lock(device_);
         mixer_.fadeOut();
@@ -43,17 +38,11 @@ bool OpenmptModuleLibrary::close()
     return true;
 }
 
-void OpenmptModuleLibrary::startup()
-{
-    startedUp_ = true;
-}
+void OpenmptModuleLibrary::startup() { startedUp_ = true; }
 
-bool OpenmptModuleLibrary::init()
-{
-    if (!startedUp_)
-        return fail(LibraryError::NotStartedUp, "library not started up: startup must come before init");
-    if (device_.lost())
-        closeLostDevice();
+bool OpenmptModuleLibrary::init() {
+    if (!startedUp_) return fail(LibraryError::NotStartedUp, "library not started up: startup must come before init");
+    if (device_.lost()) closeLostDevice();
     if (!device_.isOpen()) {
         std::string reason;
         if (!device_.open([this](int16_t* out, size_t frames) { mixer_.render(out, frames); }, reason))
@@ -63,8 +52,7 @@ bool OpenmptModuleLibrary::init()
     return true;
 }
 
-bool OpenmptModuleLibrary::startBackgroundPlay(int rate)
-{
+bool OpenmptModuleLibrary::startBackgroundPlay(int rate) {
     if (!initialised_)
         return fail(LibraryError::NotInitialised, "library not initialised: background play needs a successful init");
     if (rate != 0)
@@ -76,13 +64,11 @@ bool OpenmptModuleLibrary::startBackgroundPlay(int rate)
     return true;
 }
 
-ModuleHandle OpenmptModuleLibrary::loadModule(const std::string& path)
-{
+ModuleHandle OpenmptModuleLibrary::loadModule(const std::string& path) {
     if (!initialised_)
         return fail(LibraryError::NotInitialised, "library not initialised: cannot load " + quoted(path));
     ModuleFileContents file = readModuleFile(path);
-    if (file.error != LibraryError::None)
-        return fail(file.error, std::move(file.reason));
+    if (file.error != LibraryError::None) return fail(file.error, std::move(file.reason));
     try {
         auto module =
             std::make_unique<openmpt::module>(file.bytes.data(), file.bytes.size(), discardedLog_, kModuleSettings);
@@ -97,10 +83,8 @@ ModuleHandle OpenmptModuleLibrary::loadModule(const std::string& path)
     }
 }
 
-PlayHandle OpenmptModuleLibrary::playModule(ModuleHandle module, int loop)
-{
-    if (!initialised_)
-        return fail(LibraryError::NotInitialised, "library not initialised: cannot play a module");
+PlayHandle OpenmptModuleLibrary::playModule(ModuleHandle module, int loop) {
+    if (!initialised_) return fail(LibraryError::NotInitialised, "library not initialised: cannot play a module");
     auto found = modules_.find(module);
     if (found == modules_.end())
         return fail(LibraryError::UnknownModule, "unknown module handle " + std::to_string(module) +
@@ -125,11 +109,10 @@ PlayHandle OpenmptModuleLibrary::playModule(ModuleHandle module, int loop)
     return currentPlay_;
 }
 
-bool OpenmptModuleLibrary::stopModule(PlayHandle play)
-{
+bool OpenmptModuleLibrary::stopModule(PlayHandle play) {
     if (plays_.count(play) == 0)
-        return fail(LibraryError::UnknownPlay, "unknown play handle " + std::to_string(play) +
-                                                   ": not started since the library was last closed");
+        return fail(LibraryError::UnknownPlay,
+                    "unknown play handle " + std::to_string(play) + ": not started since the library was last closed");
     // A play already stopped, replaced or ended is silent already.
     if (play == currentPlay_) {
         AudioDeviceLock lock(device_);
@@ -139,39 +122,30 @@ bool OpenmptModuleLibrary::stopModule(PlayHandle play)
     return true;
 }
 
-int OpenmptModuleLibrary::lastError()
-{
-    return int(lastError_);
-}
+int OpenmptModuleLibrary::lastError() { return int(lastError_); }
 
-const char* OpenmptModuleLibrary::errorMessage(int code)
-{
-    if (code == int(lastError_) && !lastText_.empty())
-        return lastText_.c_str();
+const char* OpenmptModuleLibrary::errorMessage(int code) {
+    if (code == int(lastError_) && !lastText_.empty()) return lastText_.c_str();
     const char* text = describe(LibraryError(code));
     message_ = text ? text : "unknown error code " + std::to_string(code);
     return message_.c_str();
 }
 
-void OpenmptModuleLibrary::closeLostDevice()
-{
+void OpenmptModuleLibrary::closeLostDevice() {
     device_.close();
     // Whatever was left to play belonged to the device that went away.
     mixer_.setDeviceRunning(false);
     mixer_.fadeOut();
 }
 
-bool OpenmptModuleLibrary::fail(LibraryError error, std::string text)
-{
+bool OpenmptModuleLibrary::fail(LibraryError error, std::string text) {
     lastError_ = error;
     lastText_ = std::move(text);
     return false;
 }
 
-uint32_t OpenmptModuleLibrary::nextHandle()
-{
-    if (++lastHandle_ == 0)
-        ++lastHandle_;
+uint32_t OpenmptModuleLibrary::nextHandle() {
+    if (++lastHandle_ == 0) ++lastHandle_;
     return lastHandle_;
 }
 

@@ -12,7 +12,7 @@
 
 namespace openmpt {
 class module;
-}
+}  // namespace openmpt
 
 namespace zav {
 

@@ -13,13 +13,9 @@ constexpr size_t kChannels = AudioDevice::kChannels;
 
 }  // namespace
 
-PlaybackMixer::PlaybackMixer()
-{
-    fades_.reserve(4 * kFadeFrames * kChannels);
-}
+PlaybackMixer::PlaybackMixer() { fades_.reserve(4 * kFadeFrames * kChannels); }
 
-void PlaybackMixer::render(int16_t* out, size_t frames) noexcept
-{
+void PlaybackMixer::render(int16_t* out, size_t frames) noexcept {
     size_t fadeFrames = std::min(frames, (fades_.size() - fadesPlayed_) / kChannels);
     std::copy_n(fades_.begin() + ptrdiff_t(fadesPlayed_), fadeFrames * kChannels, out);
     fadesPlayed_ += fadeFrames * kChannels;
@@ -34,28 +30,24 @@ void PlaybackMixer::render(int16_t* out, size_t frames) noexcept
             rendered = 0;
         }
         // Fewer frames than asked for: a module played once has reached its end.
-        if (rendered < frames)
-            current_ = nullptr;
+        if (rendered < frames) current_ = nullptr;
     }
     std::fill_n(out + rendered * kChannels, (frames - rendered) * kChannels, int16_t(0));
 }
 
-void PlaybackMixer::play(openmpt::module& module)
-{
+void PlaybackMixer::play(openmpt::module& module) {
     fadeOut();
     current_ = &module;
 }
 
-void PlaybackMixer::fadeOut()
-{
+void PlaybackMixer::fadeOut() {
     if (!deviceRunning_) {
         current_ = nullptr;
         fades_.clear();
         fadesPlayed_ = 0;
         return;
     }
-    if (!current_)
-        return;
+    if (!current_) return;
     fades_.erase(fades_.begin(), fades_.begin() + ptrdiff_t(fadesPlayed_));
     fadesPlayed_ = 0;
     size_t start = fades_.size();
@@ -79,9 +71,6 @@ void PlaybackMixer::fadeOut()
     current_ = nullptr;
 }
 
-void PlaybackMixer::setDeviceRunning(bool running)
-{
-    deviceRunning_ = running;
-}
+void PlaybackMixer::setDeviceRunning(bool running) { deviceRunning_ = running; }
 
 }  // namespace zav

@@ -7,7 +7,7 @@
 
 namespace openmpt {
 class module;
-}
+}  // namespace openmpt
 
 namespace zav {
 

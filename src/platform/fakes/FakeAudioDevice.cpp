@@ -2,24 +2,20 @@
 
 namespace zav {
 
-bool FakeAudioDevice::open(Render render, std::string& error)
-{
+bool FakeAudioDevice::open(Render render, std::string& error) {
     if (!openFailure.empty()) {
         error = openFailure;
         return false;
     }
-    if (open_)
-        return true;
+    if (open_) return true;
     ++opens;
     render_ = std::move(render);
     open_ = true;
     return true;
 }
 
-void FakeAudioDevice::close()
-{
-    if (!open_)
-        return;
+void FakeAudioDevice::close() {
+    if (!open_) return;
     std::lock_guard guard(mutex_);
     ++closes;
     open_ = false;
@@ -28,19 +24,16 @@ void FakeAudioDevice::close()
     render_ = nullptr;
 }
 
-void FakeAudioDevice::loseDevice()
-{
+void FakeAudioDevice::loseDevice() {
     std::lock_guard guard(mutex_);
     lost_ = open_;
     playing = false;
 }
 
-std::vector<int16_t> FakeAudioDevice::pull(size_t frames)
-{
+std::vector<int16_t> FakeAudioDevice::pull(size_t frames) {
     std::vector<int16_t> out(frames * kChannels, 0);
     std::lock_guard guard(mutex_);
-    if (playing)
-        render_(out.data(), frames);
+    if (playing) render_(out.data(), frames);
     return out;
 }
 

@@ -19,13 +19,10 @@ void FramebufferPresenter::usePacking(Uint32 format) {
     packing_ = pixelPackingFor(format);
 }
 
-void FramebufferPresenter::convert(int width, int height, const uint16_t* from, Uint32 format, uint8_t* to,
-                                   int pitch) {
+void FramebufferPresenter::convert(int width, int height, const uint16_t* from, Uint32 format, uint8_t* to, int pitch) {
     usePacking(format);
-    if (packing_)
-        packPixels(*packing_, width, height, from, kScreenPitch, to, pitch);
-    else
-        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB565, from, kScreenPitch, format, to, pitch);
+    if (packing_) packPixels(*packing_, width, height, from, kScreenPitch, to, pitch);
+    else SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB565, from, kScreenPitch, format, to, pitch);
 }
 
 bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Rect>& dirty, Size window) {

@@ -48,8 +48,8 @@ std::optional<PixelPacking> pixelPackingFor(Uint32 format) {
 #endif
 
 ZAV_AVX2_WHERE_AVAILABLE
-void packPixels(const PixelPacking& shared, int width, int height, const uint16_t* from, int fromPitch,
-                uint8_t* to, int toPitch) {
+void packPixels(const PixelPacking& shared, int width, int height, const uint16_t* from, int fromPitch, uint8_t* to,
+                int toPitch) {
     // A copy the output cannot alias, or the loop would reload it for every pixel.
     const PixelPacking packing = shared;
     for (int y = 0; y < height; ++y) {

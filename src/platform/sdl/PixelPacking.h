@@ -21,8 +21,8 @@ struct PixelPacking {
 std::optional<PixelPacking> pixelPackingFor(Uint32 format);
 
 // Packs `width` x `height` pixels; pitches in bytes.
-void packPixels(const PixelPacking& packing, int width, int height, const uint16_t* from, int fromPitch,
-                uint8_t* to, int toPitch);
+void packPixels(const PixelPacking& packing, int width, int height, const uint16_t* from, int fromPitch, uint8_t* to,
+                int toPitch);
 
 // Mixes two 32-bit pixels of 8-bit channels, channel by channel whatever the channels are:
 // `weight` / 256 of `b` and the rest of `a`. Two channels share each multiply: a channel times at

@@ -51,8 +51,7 @@ Rect letterbox(Size output) {
     int height = output.height;
     if (int64_t{width} * ScreenHeight > int64_t{height} * ScreenWidth)
         width = static_cast<int>(int64_t{height} * ScreenWidth / ScreenHeight);
-    else
-        height = static_cast<int>(int64_t{width} * ScreenHeight / ScreenWidth);
+    else height = static_cast<int>(int64_t{width} * ScreenHeight / ScreenWidth);
     return {(output.width - width) / 2, (output.height - height) / 2, width, height};
 }
 

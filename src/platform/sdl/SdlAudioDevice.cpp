@@ -11,15 +11,10 @@ constexpr Uint16 kBufferFrames = 2048;
 
 }  // namespace
 
-SdlAudioDevice::~SdlAudioDevice()
-{
-    close();
-}
+SdlAudioDevice::~SdlAudioDevice() { close(); }
 
-bool SdlAudioDevice::open(Render render, std::string& error)
-{
-    if (device_ != 0)
-        return true;
+bool SdlAudioDevice::open(Render render, std::string& error) {
+    if (device_ != 0) return true;
     // Read while the device opens: what sound servers show in their mixers.
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, name_.c_str());
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, name_.c_str());
@@ -50,48 +45,36 @@ bool SdlAudioDevice::open(Render render, std::string& error)
     return true;
 }
 
-bool SdlAudioDevice::lost() const
-{
+bool SdlAudioDevice::lost() const {
     // An open device is paused or playing until SDL finds it gone.
     return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
 }
 
-void SdlAudioDevice::resume()
-{
-    if (device_ != 0)
-        SDL_PauseAudioDevice(device_, 0);
+void SdlAudioDevice::resume() {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
 }
 
-void SdlAudioDevice::pause()
-{
-    if (device_ != 0)
-        SDL_PauseAudioDevice(device_, 1);
+void SdlAudioDevice::pause() {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 1);
 }
 
-void SdlAudioDevice::lock()
-{
-    if (device_ != 0)
-        SDL_LockAudioDevice(device_);
+void SdlAudioDevice::lock() {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
 }
 
-void SdlAudioDevice::unlock()
-{
-    if (device_ != 0)
-        SDL_UnlockAudioDevice(device_);
+void SdlAudioDevice::unlock() {
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
 }
 
-void SdlAudioDevice::close()
-{
-    if (device_ == 0)
-        return;
+void SdlAudioDevice::close() {
+    if (device_ == 0) return;
     SDL_CloseAudioDevice(device_);
     device_ = 0;
     render_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SDLCALL SdlAudioDevice::trampoline(void* self, Uint8* stream, int bytes)
-{
+void SDLCALL SdlAudioDevice::trampoline(void* self, Uint8* stream, int bytes) {
     auto& device = *static_cast<SdlAudioDevice*>(self);
     device.render_(reinterpret_cast<int16_t*>(stream), size_t(bytes) / (kChannels * sizeof(int16_t)));
 }

@@ -15,16 +15,14 @@ std::optional<FramebufferPresenter::Framebuffer> SdlSurfacePresenter::acquire(Si
     if (!surface) return std::nullopt;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return std::nullopt;
     locked_ = surface;
-    return Framebuffer{static_cast<uint8_t*>(surface->pixels), surface->pitch, {surface->w, surface->h},
-                       surface->format->format};
+    return Framebuffer{
+        static_cast<uint8_t*>(surface->pixels), surface->pitch, {surface->w, surface->h}, surface->format->format};
 }
 
 void SdlSurfacePresenter::push(const std::vector<SDL_Rect>& rects, bool whole) {
     if (SDL_MUSTLOCK(locked_)) SDL_UnlockSurface(locked_);
-    if (whole)
-        SDL_UpdateWindowSurface(window_);
-    else if (!rects.empty())
-        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    if (whole) SDL_UpdateWindowSurface(window_);
+    else if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 }  // namespace zav

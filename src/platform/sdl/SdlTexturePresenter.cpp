@@ -38,8 +38,7 @@ bool SdlTexturePresenter::present(const uint16_t* pixels, const std::vector<Rect
     drawnOutput_ = output;
     for (int i = 0; i < frames; ++i) {
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-        if (SDL_RenderClear(renderer_.get()) != 0 ||
-            SDL_RenderCopy(renderer_.get(), shown, nullptr, &target) != 0)
+        if (SDL_RenderClear(renderer_.get()) != 0 || SDL_RenderCopy(renderer_.get(), shown, nullptr, &target) != 0)
             return false;
         SDL_RenderPresent(renderer_.get());
     }

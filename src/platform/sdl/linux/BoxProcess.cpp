@@ -51,12 +51,10 @@ void showInOwnProcess(const CloseSignals& signals, const std::function<void()>& 
     // The group exists before the box's process runs on: no signal can find it missing.
     setpgid(box, box);
     pollfd watched[] = {{boxAlive[0], POLLIN, 0}, {signals.fd(), POLLIN, 0}};
-    while (poll(watched, 2, -1) < 0 || (watched[0].revents == 0 && watched[1].revents == 0)) {
-    }
+    while (poll(watched, 2, -1) < 0 || (watched[0].revents == 0 && watched[1].revents == 0)) {}
     if (watched[1].revents != 0) kill(-box, SIGKILL);
     close(boxAlive[0]);
-    while (waitpid(-box, nullptr, 0) > 0 || errno == EINTR) {
-    }
+    while (waitpid(-box, nullptr, 0) > 0 || errno == EINTR) {}
     prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 

@@ -97,7 +97,8 @@ void restore(const char* displayName, const ScreenSetting& desktop) {
         XRRSetScreenSize(display, root, width, height, desktop.widthMm, desktop.heightMm);
         XSync(display, False);
     };
-    resize(std::max(desktop.width, DisplayWidth(display, screen)), std::max(desktop.height, DisplayHeight(display, screen)));
+    resize(std::max(desktop.width, DisplayWidth(display, screen)),
+           std::max(desktop.height, DisplayHeight(display, screen)));
     if (const Resources resources{XRRGetScreenResourcesCurrent(display, root)}) {
         const std::vector<CrtcSetting> now = crtcSettings(display, resources.get());
         for (const CrtcSetting& wanted : desktop.crtcs) {
@@ -135,8 +136,7 @@ void closeAllBut(int a, int b) {
     close(replies);
     char command = 0;
     ssize_t got;
-    while ((got = read(commands, &command, 1)) < 0 && errno == EINTR) {
-    }
+    while ((got = read(commands, &command, 1)) < 0 && errno == EINTR) {}
     if (got == 1 && command == kGivenBack) _exit(0);
     restore(displayName, desktop);
     _exit(0);
@@ -159,8 +159,8 @@ std::unique_ptr<X11ModeGuardian> X11ModeGuardian::start(const std::string& displ
     char reply = 0;
     pollfd ready{replies[0], POLLIN, 0};
     constexpr int kStartTimeoutMs = 5'000;
-    const bool started = pid > 0 && poll(&ready, 1, kStartTimeoutMs) == 1 && read(replies[0], &reply, 1) == 1 &&
-                         reply == kReady;
+    const bool started =
+        pid > 0 && poll(&ready, 1, kStartTimeoutMs) == 1 && read(replies[0], &reply, 1) == 1 && reply == kReady;
     close(replies[0]);
     if (!started) {
         std::cerr << "No guardian for the desktop's display mode: it could not read the mode\n";

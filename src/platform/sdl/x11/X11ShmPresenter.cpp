@@ -108,7 +108,8 @@ std::unique_ptr<SdlPresenter> X11ShmPresenter::create(const X11Window& x11) {
     if (layout.format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
     Connection connection(xcb_connect(DisplayString(x11.display), nullptr));
     if (xcb_connection_has_error(connection.get())) return nullptr;
-    std::unique_ptr<X11ShmPresenter> presenter(new X11ShmPresenter(std::move(connection), uint32_t(x11.window), layout));
+    std::unique_ptr<X11ShmPresenter> presenter(
+        new X11ShmPresenter(std::move(connection), uint32_t(x11.window), layout));
     // Tried once here, so a server that cannot share memory leaves the next path to the caller.
     if (presenter->completionEvent_ == 0 || !presenter->acquire({1, 1})) return nullptr;
     return presenter;
@@ -154,17 +155,17 @@ std::optional<FramebufferPresenter::Framebuffer> X11ShmPresenter::acquire(Size w
 void X11ShmPresenter::push(const std::vector<SDL_Rect>& rects, bool whole) {
     const Size size = image_->size();
     auto put = [&](int x, int y, int width, int height, bool last) {
-        const xcb_void_cookie_t cookie = xcb_shm_put_image(
-            connection_.get(), windowId_, gc_, uint16_t(size.width), uint16_t(size.height), int16_t(x), int16_t(y),
-            uint16_t(width), uint16_t(height), int16_t(x), int16_t(y), layout_.depth, XCB_IMAGE_FORMAT_Z_PIXMAP,
-            last ? 1 : 0, image_->segment(), 0);
+        const xcb_void_cookie_t cookie =
+            xcb_shm_put_image(connection_.get(), windowId_, gc_, uint16_t(size.width), uint16_t(size.height),
+                              int16_t(x), int16_t(y), uint16_t(width), uint16_t(height), int16_t(x), int16_t(y),
+                              layout_.depth, XCB_IMAGE_FORMAT_Z_PIXMAP, last ? 1 : 0, image_->segment(), 0);
         // The server handles a connection's requests in order: the last one's completion covers all.
         if (last) pending_ = cookie.sequence;
     };
-    if (whole)
-        put(0, 0, size.width, size.height, true);
+    if (whole) put(0, 0, size.width, size.height, true);
     else
-        for (size_t i = 0; i < rects.size(); ++i) put(rects[i].x, rects[i].y, rects[i].w, rects[i].h, i + 1 == rects.size());
+        for (size_t i = 0; i < rects.size(); ++i)
+            put(rects[i].x, rects[i].y, rects[i].w, rects[i].h, i + 1 == rects.size());
     xcb_flush(connection_.get());
 }
 
