@@ -103,7 +103,8 @@ run_with_junk() {
 # window_named TITLE: prints the id of the first window whose title starts with TITLE. (xdotool's
 # search by name misses titles stored only as UTF-8, as SDL's message box stores its own.)
 window_named() {
-  xwininfo -root -tree | awk -v title="\"$1" 'index($0, title) {print $1; found = 1; exit} END {exit !found}'
+  # awk reads to the end: leaving early could end xwininfo by SIGPIPE and fail the pipe.
+  xwininfo -root -tree | awk -v title="\"$1" '!found && index($0, title) {print $1; found = 1} END {exit !found}'
 }
 
 # Prints the id of the window titled "Z.A.V - Korvath".
