@@ -123,7 +123,12 @@ all_modes() {
   mode_is 1024x768 || fail "the mode is $(current_mode) after the refusal"
 
   step "kill -9: the guardian gives the mode back"
-  switched_run killed 640x480
+  killed_run killed 640x480
+}
+
+# killed_run NAME MODE: a run switched to MODE, killed with -9; the guardian gives 1024x768 back.
+killed_run() {
+  switched_run "$1" "$2"
   kill -KILL "$zav_pid"
   wait "$zav_pid" 2>/dev/null || true
   zav_pid=
@@ -147,11 +152,7 @@ larger_modes_only() {
   xdotool key F10
   ended_with 3 0
   mode_back 1024x768
-  switched_run larger-killed 800x600
-  kill -KILL "$zav_pid"
-  wait "$zav_pid" 2>/dev/null || true
-  zav_pid=
-  mode_back 1024x768
+  killed_run larger-killed 800x600
 }
 
 smaller_modes_only() {
