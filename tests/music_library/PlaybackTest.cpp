@@ -44,6 +44,30 @@ TEST(Playback, PlayingOnceEndsInSilence) {
     EXPECT_EQ(fixture::peak(t.device.pull(kRate)), 0);
 }
 
+TEST(Playback, TheDevicesPaceDoesNotChangeWhatIsHeard) {
+    // The module is rendered ahead of the device: pieces far smaller and far larger than what is
+    // rendered at a time must join into the same music, and a stop must end what was heard.
+    LibraryUnderTest whole;
+    ASSERT_NE(whole.startTiny(), 0u);
+    const std::vector<int16_t> expected = whole.device.pull(kRate / 2);
+
+    LibraryUnderTest pieces;
+    PlayHandle play = pieces.startTiny();
+    std::vector<int16_t> heard;
+    while (heard.size() < expected.size()) {
+        const std::vector<int16_t> piece =
+            pieces.device.pull(std::min<size_t>(97, (expected.size() - heard.size()) / 2));
+        heard.insert(heard.end(), piece.begin(), piece.end());
+    }
+    expectSameMusic(heard, expected);
+
+    ASSERT_TRUE(pieces.library.stopModule(play));
+    std::vector<int16_t> seam = framesOf(heard, kRate / 2 - 1, 1);
+    const std::vector<int16_t> fade = pieces.device.pull(kFade);
+    seam.insert(seam.end(), fade.begin(), fade.end());
+    EXPECT_LE(fixture::largestStep(seam), fixture::largestStep(heard));
+}
+
 TEST(Playback, StopFadesOutSmoothlyThenLeavesSilence) {
     LibraryUnderTest t;
     PlayHandle play = t.startTiny();

@@ -13,7 +13,7 @@ constexpr size_t kChannels = AudioDevice::kChannels;
 
 }  // namespace
 
-PlaybackMixer::PlaybackMixer() { fades_.reserve(4 * kFadeFrames * kChannels); }
+PlaybackMixer::PlaybackMixer() : ahead_(kAheadFrames * kChannels) { fades_.reserve(4 * kFadeFrames * kChannels); }
 
 void PlaybackMixer::render(int16_t* out, size_t frames) noexcept {
     size_t fadeFrames = std::min(frames, (fades_.size() - fadesPlayed_) / kChannels);
@@ -22,17 +22,34 @@ void PlaybackMixer::render(int16_t* out, size_t frames) noexcept {
     out += fadeFrames * kChannels;
     frames -= fadeFrames;
 
-    size_t rendered = 0;
-    if (current_) {
-        try {
-            rendered = current_->read_interleaved_stereo(AudioDevice::kSampleRate, frames, out);
-        } catch (...) {
-            rendered = 0;
-        }
-        // Fewer frames than asked for: a module played once has reached its end.
-        if (rendered < frames) current_ = nullptr;
+    while (frames > 0 && (aheadPlayed_ < aheadEnd_ || renderAhead())) {
+        const size_t taken = takeAhead(out, frames);
+        out += taken * kChannels;
+        frames -= taken;
     }
-    std::fill_n(out + rendered * kChannels, (frames - rendered) * kChannels, int16_t(0));
+    std::fill_n(out, frames * kChannels, int16_t(0));
+}
+
+bool PlaybackMixer::renderAhead() noexcept {
+    aheadPlayed_ = aheadEnd_ = 0;
+    if (!current_) return false;
+    size_t rendered = 0;
+    try {
+        rendered = current_->read_interleaved_stereo(AudioDevice::kSampleRate, kAheadFrames, ahead_.data());
+    } catch (...) {
+        rendered = 0;
+    }
+    // No frames at all: a module played once has reached its end.
+    if (rendered == 0) current_ = nullptr;
+    aheadEnd_ = rendered * kChannels;
+    return rendered > 0;
+}
+
+size_t PlaybackMixer::takeAhead(int16_t* out, size_t frames) noexcept {
+    const size_t taken = std::min(frames, (aheadEnd_ - aheadPlayed_) / kChannels);
+    std::copy_n(ahead_.begin() + ptrdiff_t(aheadPlayed_), taken * kChannels, out);
+    aheadPlayed_ += taken * kChannels;
+    return taken;
 }
 
 void PlaybackMixer::play(openmpt::module& module) {
@@ -43,21 +60,24 @@ void PlaybackMixer::play(openmpt::module& module) {
 void PlaybackMixer::fadeOut() {
     if (!deviceRunning_) {
         current_ = nullptr;
+        aheadPlayed_ = aheadEnd_ = 0;
         fades_.clear();
         fadesPlayed_ = 0;
         return;
     }
-    if (!current_) return;
+    if (!current_ && aheadPlayed_ == aheadEnd_) return;
     fades_.erase(fades_.begin(), fades_.begin() + ptrdiff_t(fadesPlayed_));
     fadesPlayed_ = 0;
     size_t start = fades_.size();
     fades_.resize(start + kFadeFrames * kChannels, 0);
     int16_t* tail = fades_.data() + start;
-    size_t rendered = 0;
-    try {
-        rendered = current_->read_interleaved_stereo(AudioDevice::kSampleRate, kFadeFrames, tail);
-    } catch (...) {
-        rendered = 0;
+    // The fade goes on from what the device would play next: first what was rendered ahead.
+    size_t rendered = takeAhead(tail, kFadeFrames);
+    if (rendered < kFadeFrames && current_) {
+        try {
+            rendered += current_->read_interleaved_stereo(AudioDevice::kSampleRate, kFadeFrames - rendered,
+                                                          tail + rendered * kChannels);
+        } catch (...) {}
     }
     for (size_t frame = 0; frame < rendered; ++frame) {
         // Linear ramp reaching zero on the last frame.
@@ -69,6 +89,7 @@ void PlaybackMixer::fadeOut() {
     }
     fades_.resize(start + rendered * kChannels);
     current_ = nullptr;
+    aheadPlayed_ = aheadEnd_ = 0;
 }
 
 void PlaybackMixer::setDeviceRunning(bool running) { deviceRunning_ = running; }

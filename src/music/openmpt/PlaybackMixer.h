@@ -18,9 +18,15 @@ namespace zav {
 // the module can be released immediately while the device still plays a click-free ending, and
 // nothing of the module stays in the device's buffer after it. render() runs on the device's
 // thread; every other method is called with the device locked.
+//
+// The module is rendered ahead of the device, a third of a second at a time: the library's tables
+// and samples have gone cold by each wake-up of the device's thread, and warming them costs more
+// than the rendering itself. Nothing is heard later for it: a stop fades out from what was
+// rendered ahead and drops the rest.
 class PlaybackMixer {
 public:
     static constexpr size_t kFadeFrames = AudioDevice::kSampleRate * 5 / 1000;  // 5 ms
+    static constexpr size_t kAheadFrames = 16384;
 
     PlaybackMixer();
 
@@ -37,7 +43,15 @@ public:
     bool isPlaying(const openmpt::module& module) const { return current_ == &module; }
 
 private:
+    // Renders the next frames of the current module ahead; false once it has none left.
+    bool renderAhead() noexcept;
+    // Moves up to `frames` frames rendered ahead into `out`; returns how many.
+    size_t takeAhead(int16_t* out, size_t frames) noexcept;
+
     openmpt::module* current_ = nullptr;
+    std::vector<int16_t> ahead_;
+    size_t aheadPlayed_ = 0;
+    size_t aheadEnd_ = 0;
     bool deviceRunning_ = false;
     std::vector<int16_t> fades_;
     size_t fadesPlayed_ = 0;

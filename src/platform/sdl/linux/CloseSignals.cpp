@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <stdexcept>
@@ -18,10 +18,15 @@ constexpr std::array kSignals{SIGTERM, SIGINT, SIGHUP};
 
 // The pipe a handler writes into: a signal handler can reach nothing but globals.
 int gPipe[2] = {-1, -1};
+// Set before the pipe is written, so that the event loop can look at it each frame without a
+// system call and reads the pipe only when there is something in it.
+std::atomic<bool> gNoted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only touch lock-free atomics");
 struct sigaction gPrevious[kSignals.size()];
 
 void noteCloseSignal(int) {
     const int savedErrno = errno;
+    gNoted = true;
     const char byte = 1;
     // A full pipe holds enough notes already.
     [[maybe_unused]] const ssize_t written = write(gPipe[1], &byte, 1);
@@ -48,20 +53,19 @@ CloseSignals::~CloseSignals() {
     close(gPipe[0]);
     close(gPipe[1]);
     gPipe[0] = gPipe[1] = -1;
+    gNoted = false;
 }
 
 int CloseSignals::fd() const { return gPipe[0]; }
 
-bool CloseSignals::pending() const {
-    pollfd readable{gPipe[0], POLLIN, 0};
-    return poll(&readable, 1, 0) == 1;
-}
+bool CloseSignals::pending() const { return gNoted; }
 
 bool CloseSignals::take() {
+    if (!gNoted.exchange(false)) return false;
+    // A signal that comes between the two notes itself again, so none is lost.
     char bytes[64];
-    bool taken = false;
-    while (read(gPipe[0], bytes, sizeof bytes) > 0) taken = true;
-    return taken;
+    while (read(gPipe[0], bytes, sizeof bytes) > 0) {}
+    return true;
 }
 
 }  // namespace zav

@@ -133,7 +133,9 @@ X11ShmPresenter::~X11ShmPresenter() {
 
 bool X11ShmPresenter::awaitCompletion() {
     while (pending_) {
-        const std::unique_ptr<xcb_generic_event_t, FreeReply> event(xcb_wait_for_event(connection_.get()));
+        // A frame later the completion has nearly always come: one read takes it, with no wait.
+        std::unique_ptr<xcb_generic_event_t, FreeReply> event(xcb_poll_for_event(connection_.get()));
+        if (!event && !xcb_connection_has_error(connection_.get())) event.reset(xcb_wait_for_event(connection_.get()));
         if (!event) return false;
         const uint8_t type = event->response_type & 0x7F;
         // An error for the awaited request (the window is gone) also means the server is done with it.
