@@ -9,7 +9,7 @@ set -euo pipefail
 
 cache=${ZAV_WINDOWS_CACHE:-/var/cache/zav-korvath}
 host=x86_64-w64-mingw32
-jobs=${ZAV_JOBS:-2}
+jobs=${ZAV_JOBS:-$(nproc)}
 sources=(zlib libpng1.6 libsdl2 libopenmpt googletest)
 
 # Source packages come through an apt configuration of our own, so the machine's apt setup stays as
@@ -36,6 +36,9 @@ mkdir -p "$prefix" "$work"
 printf '%s\n' "${versions[@]}" >"$prefix/versions.txt"
 
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
+# Optimised without debugging information: nobody debugs these here, and leaving it out makes the
+# first build on a machine markedly shorter.
+export CFLAGS=-O2 CXXFLAGS=-O2
 cross=(--host=$host --prefix="$prefix" --enable-static --disable-shared)
 cc=$host-gcc-posix cxx=$host-g++-posix
 

@@ -145,7 +145,10 @@ TEST_F(Refusal, MusicBesideTheProgramButNotUnderTheWorkingDirectory) {
 
 TEST_F(Refusal, SymbolicLinksAreFollowed) {
     fs::rename("MUSICDAT/toots.zav", root_ / "toots-real.zav");
-    fs::create_symlink(root_ / "toots-real.zav", "MUSICDAT/toots.zav");
+    std::error_code error;
+    fs::create_symlink(root_ / "toots-real.zav", "MUSICDAT/toots.zav", error);
+    // Windows lets only administrators and developer mode make them, and Wine not at all.
+    if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
     DiskFixture disk(real_);
     EXPECT_TRUE(disk.create());
     fs::remove(root_ / "toots-real.zav");  // now dangling
