@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the disk (installing what it needs) and runs every test: the unit and behaviour tests,
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzer for a bounded
-# time, the end-to-end run in a real X server, and the installed disk.
+# time, the end-to-end run in a real X server, and the installed disk; then the Windows build under
+# Wine (its libraries are cross-built once per machine, which takes the longest on a fresh one).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
@@ -41,3 +42,7 @@ timeout 120 tests/end_to_end/openbox.sh build
 
 echo "== end to end: close signals in every state"
 timeout 300 tests/end_to_end/signals.sh build
+
+echo "== the Windows build under Wine"
+scripts/windows-deps.sh >/dev/null
+timeout 900 tests/windows/run.sh build-windows
