@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -170,6 +171,32 @@ TEST_F(X11PlatformTest, EachPathPresentsOnlyTheDirtyRectangles) {
         screen = before;
         platform.reset();
     }
+}
+
+TEST_F(X11PlatformTest, SharedMemoryDrawsNoFrameWhileTheServerMayStillReadTheLast) {
+    start({PresentPath::X11SharedMemory});
+    show(ScreenWidth, ScreenHeight);
+    display().present(screen.data(), {{0, 0, ScreenWidth, ScreenHeight}});
+    ASSERT_EQ(shownOnceEqual(639, 479, packed(pixel(639, 479))), packed(pixel(639, 479)));
+
+    // While another client holds the server, the next frame's request waits there unread.
+    XGrabServer(reader);
+    XSync(reader, False);
+    pixel(20, 20) = rgb565(31, 0, 0);
+    display().present(screen.data(), {{20, 20, 1, 1}});
+    std::atomic<bool> drawn{false};
+    std::thread next([&] {
+        pixel(30, 30) = rgb565(0, 0, 31);
+        display().present(screen.data(), {{30, 30, 1, 1}});
+        drawn = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(drawn) << "a frame was drawn into memory the server had not read yet";
+    XUngrabServer(reader);
+    XSync(reader, False);
+    next.join();
+    EXPECT_EQ(shownOnceEqual(20, 20, 0xFF0000), 0xFF0000u);
+    EXPECT_EQ(shownOnceEqual(30, 30, 0x0000FF), 0x0000FFu);
 }
 
 TEST_F(X11PlatformTest, EachPathScalesIntoALargerWindowWithBlackBars) {
