@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -17,6 +19,23 @@ std::vector<uint8_t> randomBytes(size_t count) {
     for (auto& byte : bytes) byte = uint8_t(generator());
     return bytes;
 }
+
+// Wine, like Windows without developer mode, may refuse to make symbolic links; Linux always can.
+void makeSymlink(const std::string& target, const std::string& link) {
+    std::error_code error;
+    std::filesystem::create_symlink(target, link, error);
+#ifdef _WIN32
+    if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
+#endif
+    ASSERT_FALSE(error) << error.message();
+}
+
+// Where a character device is always found.
+#ifdef _WIN32
+const std::string kCharacterDevice = "NUL";
+#else
+const std::string kCharacterDevice = "/dev/zero";
+#endif
 
 std::vector<uint8_t> cut(std::vector<uint8_t> bytes, size_t size) {
     bytes.resize(size);
@@ -42,15 +61,17 @@ const BadInput kBadInputs[] = {
     {"LargerThanTheLimit",
      [](auto& path) {
          fixture::writeFile(path, fixture::tinyModule());
-         ASSERT_EQ(truncate(path.c_str(), off_t(kModuleFileLimit) + 1), 0);
+         std::filesystem::resize_file(path, kModuleFileLimit + 1);
      },
      LibraryError::FileTooLarge, " is too large (67108865 bytes; the limit is 67108864 bytes)"},
-    {"DanglingSymlink", [](auto& path) { ASSERT_EQ(symlink((path + ".gone").c_str(), path.c_str()), 0); },
-     LibraryError::CannotOpenFile, ": symbolic link to a missing file"},
+    {"DanglingSymlink", [](auto& path) { makeSymlink(path + ".gone", path); }, LibraryError::CannotOpenFile,
+     ": symbolic link to a missing file"},
+#ifndef _WIN32
     {"NamedPipe", [](auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, LibraryError::NotARegularFile,
      " is a named pipe, not a regular file"},
-    {"Directory", [](auto& path) { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }, LibraryError::NotARegularFile,
-     " is a directory, not a regular file"},
+#endif
+    {"Directory", [](auto& path) { ASSERT_TRUE(std::filesystem::create_directory(path)); },
+     LibraryError::NotARegularFile, " is a directory, not a regular file"},
 };
 
 class BadModuleFile : public testing::TestWithParam<BadInput> {};
@@ -61,6 +82,7 @@ TEST_P(BadModuleFile, LoadsAsZeroWithItsCause) {
     ASSERT_TRUE(t.start());
     std::string path = t.directory.file("song.zav");
     input.make(path);
+    if (HasFatalFailure() || IsSkipped()) return;
 
     EXPECT_EQ(t.library.loadModule(path), 0u);
     EXPECT_EQ(t.error(), input.error);
@@ -73,15 +95,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadModuleFile, testing::ValuesIn(kBadInputs),
 TEST(ModuleFile, ACharacterDeviceIsNeverRead) {
     LibraryUnderTest t;
     ASSERT_TRUE(t.start());
-    EXPECT_EQ(t.library.loadModule("/dev/zero"), 0u);
-    EXPECT_EQ(t.errorText(), "module file '/dev/zero' is a character device, not a regular file");
+    EXPECT_EQ(t.library.loadModule(kCharacterDevice), 0u);
+#ifdef _WIN32
+    // The C library's stat finds no file by a device's name, so the refusal there is as for a missing one.
+    EXPECT_EQ(t.error(), LibraryError::CannotOpenFile);
+#else
+    EXPECT_EQ(t.errorText(), "module file '" + kCharacterDevice + "' is a character device, not a regular file");
+#endif
 }
 
 TEST(ModuleFile, ASymlinkToAModuleLoads) {
     LibraryUnderTest t;
     ASSERT_TRUE(t.start());
     std::string link = t.directory.file("link.zav");
-    ASSERT_EQ(symlink(t.modulePath.c_str(), link.c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(makeSymlink(t.modulePath, link));
+    if (IsSkipped()) return;
     EXPECT_NE(t.library.loadModule(link), 0u) << t.errorText();
 }
 

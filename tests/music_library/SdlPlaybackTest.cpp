@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <mutex>
 
 #include "ModuleFixture.h"
@@ -63,7 +62,7 @@ private:
 
 class SdlPlayback : public testing::Test {
 protected:
-    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    static void SetUpTestSuite() { SDL_setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
     fixture::TempDirectory directory;
     std::string modulePath = directory.file("tiny.mod");
@@ -112,14 +111,14 @@ TEST_F(SdlPlayback, SwitchesSongsOnOneOpenDevice) {
 }
 
 TEST(SdlAudio, AMissingDeviceGivesSdlsReason) {
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const char* previous = SDL_getenv("SDL_AUDIODRIVER");
     std::string restore = previous ? previous : "dummy";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SdlAudioDevice device("Z.A.V - Korvath");
     OpenmptModuleLibrary library(device);
     library.startup();
     bool ready = library.init();
-    setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
+    SDL_setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
 
     EXPECT_FALSE(ready);
     std::string text = library.errorMessage(library.lastError());

@@ -177,9 +177,19 @@ TEST_F(SdlPlatformTest, WaitsUntilTheDeadlineWhenNothingComes) {
 TEST_F(SdlPlatformTest, CloseSignalsAreCloseRequests) {
     EventSource& events = platform.events();
     while (events.waitEvent(platform.clock().nowUs())) {}
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(strsignal(signal));
-        raise(signal);
+    const struct {
+        int number;
+        const char* name;
+    } signals[] = {
+        {SIGTERM, "SIGTERM"},
+        {SIGINT, "SIGINT"},
+#ifndef _WIN32
+        {SIGHUP, "SIGHUP"},  // Windows has none
+#endif
+    };
+    for (const auto& signal : signals) {
+        SCOPED_TRACE(signal.name);
+        raise(signal.number);
         const std::optional<InputEvent> input = events.waitEvent(platform.clock().nowUs() + 5'000'000);
         ASSERT_TRUE(input);
         EXPECT_EQ(input->kind, InputKind::CloseRequest);

@@ -9,18 +9,25 @@
 namespace zav {
 namespace {
 
+// Sets `name` to `value`, or clears it where `value` is null.
+void putEnvironment(const char* name, const char* value) {
+#ifdef _WIN32
+    // An empty value clears it, in the C library's copy and the system's alike.
+    _putenv_s(name, value ? value : "");
+#else
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+#endif
+}
+
 // Sets or clears an environment variable for the life of the object.
 class ScopedEnvironment {
 public:
     ScopedEnvironment(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        putEnvironment(name, value);
     }
-    ~ScopedEnvironment() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
+    ~ScopedEnvironment() { putEnvironment(name_, old_ ? old_->c_str() : nullptr); }
 
 private:
     const char* name_;
@@ -34,7 +41,14 @@ TEST(VideoDriverTest, DriversThatShowNothingServeOnlyWhenAskedFor) {
     const struct {
         const char* asked;
         bool starts;
-    } cases[] = {{"offscreen", true}, {"dummy", true}, {nullptr, false}};
+    } cases[] = {
+        {"offscreen", true},
+        {"dummy", true},
+#ifndef _WIN32
+        // Windows' own driver needs no display server.
+        {nullptr, false},
+#endif
+    };
     for (const auto& c : cases) {
         ScopedEnvironment driver("SDL_VIDEODRIVER", c.asked);
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);

@@ -1,17 +1,16 @@
 // A day at the disk in virtual time: a random user acts every few seconds while the strip,
 // the roll and the transitions tick on; the screen's rules are checked after every event.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "DiskFixture.h"
 #include "RandomUser.h"
+#include "ResidentSet.h"
 #include "ScreenInvariants.h"
 #include "music/Catalogue.h"
 
@@ -36,13 +35,6 @@ int64_t dayLengthUs() {
     double hours = DefaultHours;
     if (const char* asked = std::getenv("ZAV_SOAK_HOURS")) hours = std::strtod(asked, nullptr);
     return static_cast<int64_t>(hours * static_cast<double>(HourUs));
-}
-
-long residentSetBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long sizePages = 0, residentPages = 0;
-    statm >> sizePages >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE);
 }
 
 bool inMenu(const TFormZAV& f) {

@@ -6,6 +6,7 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlSurfacePresenter.h"
 #include "platform/sdl/SdlTexturePresenter.h"
+#include "platform/sdl/SdlVideoDriver.h"
 #include "platform/sdl/x11/X11ShmPresenter.h"
 #include "platform/sdl/x11/X11Window.h"
 
@@ -31,6 +32,9 @@ bool rasterisesInSoftware(const SDL_RendererInfo& info) {
 // Whether a GPU renders here. Asked on a window of its own: a renderer turns its window into a GL
 // window for good, and presenting through the surface of a GL window costs about twice the CPU.
 bool gpuRenders(SDL_Window* window) {
+    // Those drivers keep the window surface in memory; a renderer there (Windows makes Direct3D
+    // ones even so) would draw for nobody.
+    if (onInvisibleVideoDriver()) return false;
     // Loading a software rasteriser only to turn it down costs 70 MiB and a tenth of a second.
     if (const std::optional<X11Window> x11 = x11WindowOf(window); x11 && !x11RendersDirectly(x11->display))
         return false;
