@@ -36,6 +36,9 @@ grep -qaP 'F\x00i\x00l\x00e\x00V\x00e\x00r\x00s\x00i\x00o\x00n\x00' "$folder/zav
 
 start_x 640x480
 trap 'end_wine; cleanup' EXIT
+# One server and one set of Wine's own services for the whole run: left alone they shut down
+# whenever no test process is running, and one starting meanwhile can lose its connection.
+wineserver -p >/dev/null 2>&1 || true  # fails where a server runs already
 wineboot -i >/dev/null 2>&1
 
 step "unit and behaviour tests under Wine"
