@@ -15,4 +15,4 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/WindowsCross.cmake -DZAV_WIN
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST "${launcher[@]}" "$@" >/dev/null
 cmake --build "$build" -j"${ZAV_JOBS:-$(nproc)}"
 (cd "$build" && cpack -G ZIP >/dev/null)
-ls "$build"/zav-korvath-*-win64.zip
+ls "$(cd "$build" && pwd)"/zav-korvath-*-win64.zip
