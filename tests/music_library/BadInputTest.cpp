@@ -74,6 +74,9 @@ const BadInput kBadInputs[] = {
      LibraryError::NotARegularFile, " is a directory, not a regular file"},
 };
 
+// Named in test reports by its name rather than its bytes.
+void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
+
 class BadModuleFile : public testing::TestWithParam<BadInput> {};
 
 TEST_P(BadModuleFile, LoadsAsZeroWithItsCause) {
