@@ -14,6 +14,9 @@ struct ModeChoiceCase {
     std::vector<DisplayMode> attempts;  // every enterFullScreen call, in order
 };
 
+// Named in test reports by its name rather than its bytes.
+void PrintTo(const ModeChoiceCase& c, std::ostream* out) { *out << c.name; }
+
 class DisplayModeChoiceTest : public testing::TestWithParam<ModeChoiceCase> {};
 
 TEST_P(DisplayModeChoiceTest, TriesModesInOrderAndTakesTheFirstAccepted) {

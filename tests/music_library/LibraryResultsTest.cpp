@@ -150,6 +150,9 @@ const ResultCase kCases[] = {
      "unknown play handle 0"},
 };
 
+// Named in test reports by its name rather than its bytes.
+void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
+
 class LibraryResults : public testing::TestWithParam<ResultCase> {};
 
 TEST_P(LibraryResults, AsTheControllerReliesOn) {
