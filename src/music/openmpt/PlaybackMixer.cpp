@@ -11,6 +11,16 @@ namespace {
 
 constexpr size_t kChannels = AudioDevice::kChannels;
 
+// The module's next frames into `out`: how many there were, none once a module played once has
+// ended or when the library fails.
+size_t readFrames(openmpt::module& module, size_t frames, int16_t* out) noexcept {
+    try {
+        return module.read_interleaved_stereo(AudioDevice::kSampleRate, frames, out);
+    } catch (...) {
+        return 0;
+    }
+}
+
 }  // namespace
 
 PlaybackMixer::PlaybackMixer() : ahead_(kAheadFrames * kChannels) { fades_.reserve(4 * kFadeFrames * kChannels); }
@@ -33,13 +43,7 @@ void PlaybackMixer::render(int16_t* out, size_t frames) noexcept {
 bool PlaybackMixer::renderAhead() noexcept {
     aheadPlayed_ = aheadEnd_ = 0;
     if (!current_) return false;
-    size_t rendered = 0;
-    try {
-        rendered = current_->read_interleaved_stereo(AudioDevice::kSampleRate, kAheadFrames, ahead_.data());
-    } catch (...) {
-        rendered = 0;
-    }
-    // No frames at all: a module played once has reached its end.
+    const size_t rendered = readFrames(*current_, kAheadFrames, ahead_.data());
     if (rendered == 0) current_ = nullptr;
     aheadEnd_ = rendered * kChannels;
     return rendered > 0;
@@ -73,12 +77,8 @@ void PlaybackMixer::fadeOut() {
     int16_t* tail = fades_.data() + start;
     // The fade goes on from what the device would play next: first what was rendered ahead.
     size_t rendered = takeAhead(tail, kFadeFrames);
-    if (rendered < kFadeFrames && current_) {
-        try {
-            rendered += current_->read_interleaved_stereo(AudioDevice::kSampleRate, kFadeFrames - rendered,
-                                                          tail + rendered * kChannels);
-        } catch (...) {}
-    }
+    if (rendered < kFadeFrames && current_)
+        rendered += readFrames(*current_, kFadeFrames - rendered, tail + rendered * kChannels);
     for (size_t frame = 0; frame < rendered; ++frame) {
         // Linear ramp reaching zero on the last frame.
         int32_t gain = int32_t(kFadeFrames - 1 - frame);
