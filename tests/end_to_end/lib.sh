@@ -144,6 +144,14 @@ focus_disk() { xdotool windowfocus --sync "$(window_titled)"; }
 
 seconds_of_sound() { "$python" "$here/sound.py" seconds "$1"; }
 sound_at_least() { awk -v have="$(seconds_of_sound "$1")" -v want="$2" 'BEGIN {exit !(have >= want)}'; }
+# song_starts SECONDS SOUND AT MODULE WHAT: within SECONDS, SOUND holds MODULE starting from its
+# beginning at AT seconds or later. A song is recognised by its own first second, never by its
+# level: pieces differ in loudness, and some open with a slow swell. How long a loaded machine
+# takes to load and start it is no concern, so the check repeats until it holds.
+song_starts() {
+  local seconds=$1 file=$2 at=$3 module=$4 what=$5
+  wait_until "$seconds" "$what heard from its start" "$python" "$here/sound.py" starts "$file" "$at" "$module"
+}
 sound_restarted() { awk -v have="$(seconds_of_sound "$1")" -v before="$2" 'BEGIN {exit !(have < before)}'; }
 shows() { shot "$1" && picture_check "${@:2}" ; }
 menu_shows() { shows "$1" match "$work/$1.png" 0 0 640 420 "$pictures/ImageMenuPozadi.png"; }

@@ -40,18 +40,15 @@ stream_property() {
   pactl list sink-inputs | awk -v key="$1" '$1 == key && $2 == "=" {sub(/^[^=]*= "/, ""); sub(/"$/, ""); print; exit}'
 }
 
-# click_song X Y PICTURE LEFT TOP: lights the song at (X, Y) and clicks it.
+# click_song X Y PICTURE LEFT TOP MODULE: lights the song at (X, Y), clicks it and hears MODULE
+# start.
 click_song() {
   xdotool mousemove "$1" "$2"
   wait_until 3 "$3 lighting up" lit "hover-$3" "$3" "$4" "$5"
+  local click_at
+  click_at=$(seconds_of_sound "$sound")
   xdotool click 1
-}
-
-heard_within() {
-  local since
-  since=$(seconds_of_sound "$sound")
-  wait_until "$1" "a second of sound" sound_at_least "$sound" "$(awk -v t="$since" 'BEGIN {print t + 1}')"
-  sound_check heard "$sound" 0.8 || fail "$2 is silent"
+  song_starts 8 "$sound" "$click_at" "$build/run/MUSICDAT/$6" "the song clicked ($6)"
 }
 
 playing_through_the_server() {
@@ -59,7 +56,7 @@ playing_through_the_server() {
   server_up
   record theme
   start_zav "$build/run" playing
-  heard_within 10 "the theme"
+  song_starts 10 "$sound" 0 "$build/run/MUSICDAT/theme.zav" "the theme"
   [[ $(stream_property application.name) == "$title" ]] || fail "the application is named '$(stream_property application.name)'"
   [[ $(stream_property media.name) == "$title" ]] || fail "the stream is named '$(stream_property media.name)'"
   [[ $(stream_property media.role) == music ]] || fail "the stream's role is '$(stream_property media.role)'"
@@ -68,8 +65,7 @@ playing_through_the_server() {
   focus_disk
   xdotool key Escape
   wait_until 8 "the menu after Escape" menu_shows menu
-  click_song 430 248 Psycho2 355 240
-  heard_within 5 "Psycho"
+  click_song 430 248 Psycho2 355 240 psycho.zav
   xdotool mousemove 5 425
   wait_until 3 "Mute lighting up" lit mute-lit Mute2 0 406
   xdotool click 1
@@ -81,8 +77,7 @@ playing_through_the_server() {
   kill -0 "$zav_pid" 2>/dev/null || fail "the disk ended with the server"
   server_up
   record restarted
-  click_song 430 165 Clouds2 355 155
-  heard_within 5 "Clouds after the restart"
+  click_song 430 165 Clouds2 355 155 clouds.zav
   ! grep -F "MIDAS error" "$errors" || fail "the library failed"
 
   step "F10 ends the disk with status 0"

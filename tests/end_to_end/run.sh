@@ -13,8 +13,7 @@ whole_session() {
   step "intro: the number matrix rises and the theme plays"
   start_zav "$build/run" session
   wait_until 5 "the intro showing" shows intro lit "$work/intro.png"
-  wait_until 10 "1.5 s of sound" sound_at_least "$sound" 1.5
-  sound_check heard "$sound" || fail "the theme is silent"
+  song_starts 10 "$sound" 0 "$build/run/MUSICDAT/theme.zav" "the theme"
 
   step "Escape skips to the menu"
   focus_disk
@@ -27,9 +26,7 @@ whole_session() {
   local click_at
   click_at=$(seconds_of_sound "$sound")
   xdotool click 1
-  wait_until 8 "2.5 s of sound after the click" sound_at_least "$sound" "$(awk -v t="$click_at" 'BEGIN {print t + 2.5}')"
-  sound_check heard "$sound" 2 || fail "the song is silent"
-  sound_check starts "$sound" "$click_at" "$build/run/MUSICDAT/psycho.zav" || fail "Psycho did not start at the click"
+  song_starts 8 "$sound" "$click_at" "$build/run/MUSICDAT/psycho.zav" "Psycho after the click"
   wait_until 10 "Psycho's line in the strip" shows strip strip "$work/strip.png" 232 424 393 41 "$pictures/Text10.png"
 
   step "Credits opens the credits screen after the backdrop, a click goes back"

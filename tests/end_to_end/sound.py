@@ -9,8 +9,9 @@
       Exit 0 when the last SECONDS are quieter than -70 dBFS.
   sound.py starts FILE AT MODULE
       Exit 0 when MODULE starts playing from its beginning after AT seconds: its first second,
-      as openmpt123 renders it, is found in the sound from AT on (normalised correlation of the
-      left plus right signal at least 0.9). Pieces alike in level and colour still tell apart.
+      as openmpt123 renders it, is found in the sound from AT on, three quarters of four in
+      order (normalised correlation of the left plus right signal at least 0.9 each). Pieces
+      alike in level and colour still tell apart.
 Levels are printed in dBFS.
 """
 import array
@@ -69,26 +70,53 @@ def rendered_start(module, seconds):
     return values
 
 
-def best_match(signal, template):
-    """Highest normalised correlation of TEMPLATE against every stretch of SIGNAL."""
+def match_curve(signal, template):
+    """Normalised correlation of TEMPLATE against SIGNAL at every offset (0 where SIGNAL is near
+    silent: a silent stretch leaves only the cumulative sum's rounding in its energy, and dividing
+    by that would make silence a perfect match)."""
     import numpy
     if len(signal) < len(template):
-        return 0.0
+        return numpy.zeros(0)
     size = len(signal) + len(template)
     products = numpy.fft.irfft(numpy.fft.rfft(signal, size) * numpy.conj(numpy.fft.rfft(template, size)), size)
     products = products[:len(signal) - len(template) + 1]
     energy = numpy.concatenate(([0.0], numpy.cumsum(signal * signal)))
-    norms = numpy.sqrt(energy[len(template):] - energy[:-len(template)]) * numpy.linalg.norm(template) + 1e-9
-    return float(numpy.max(products / norms))
+    stretch_energy = energy[len(template):] - energy[:-len(template)]
+    template_energy = float(numpy.dot(template, template))
+    audible = stretch_energy > 1e-4 * template_energy
+    curve = numpy.zeros(len(products))
+    curve[audible] = products[audible] / numpy.sqrt(stretch_energy[audible] * template_energy)
+    return curve
 
 
 def starts(path, at, module):
+    """Whether MODULE's first second follows AT: found a quarter at a time, three quarters of four
+    in order, each up to LATE after its place. A loaded machine's sound server may drop a few
+    milliseconds into the stream, which breaks a whole second's likeness and delays what follows,
+    but leaves most quarters whole; and three quarters in order still tell pieces apart that share
+    an instrument's first note."""
+    import numpy
+    late = int(0.2 * RATE)
     # Skip the first 50 ms: the player fades a new song in over its first milliseconds.
-    template = mid_signal(rendered_start(module, 1.1))[int(0.05 * RATE):int(1.05 * RATE)]
+    first_second = mid_signal(rendered_start(module, 1.1))[int(0.05 * RATE):int(1.05 * RATE)]
     after = mid_signal(samples(path, max(0.0, at - 0.3)))
-    match = best_match(after, template)
-    print(f"best match of the module's first second: {match:.3f}")
-    return match >= 0.9
+    quarter = len(first_second) // 4
+    if len(after) < 4 * quarter + late:
+        print("not a second of sound yet")
+        return False
+    starts_possible = len(after) - 4 * quarter - late
+    votes = numpy.zeros(starts_possible)
+    best = 0.0
+    for i in range(4):
+        curve = match_curve(after, first_second[i * quarter:(i + 1) * quarter])
+        best = max(best, float(curve.max()))
+        hits = numpy.concatenate(([0], numpy.cumsum(curve >= 0.9)))
+        # A quarter counts for start s when it is found anywhere in [s + i quarters, + LATE].
+        begin = numpy.arange(starts_possible) + i * quarter
+        votes += (hits[begin + late + 1] - hits[begin]) > 0
+    found = int(votes.max())
+    print(f"quarters of the module's first second found in order: {found} of 4 (best likeness {best:.3f})")
+    return found >= 3
 
 
 def main(argv):

@@ -21,18 +21,26 @@ start_weston() {
 
 weston_window() { window_named "Weston Compositor"; }
 
+# The disk's surface holds the compositor's keyboard: the last keyboard event its Wayland
+# connection logged (WAYLAND_DEBUG) is an enter. A surface gets the keyboard only once it is mapped,
+# that is when its first frame has been committed, and a key sent before that is lost (the disk
+# acts on the release, and a release without its press is dropped), so the test waits for the
+# enter itself, however long a loaded machine takes to get there.
+keyboard_entered() { grep -oE 'wl_keyboard@[0-9]+\.(enter|leave)' "$errors" | tail -1 | grep -q enter; }
+
 start_x 1024x768
 start_weston
 # The compositor's pointer stays off its window, out of the pictures.
 xdotool mousemove 1000 700
 
 step "the intro shows on Wayland"
-export SDL_VIDEODRIVER=wayland
+export SDL_VIDEODRIVER=wayland WAYLAND_DEBUG=client
 start_zav_hidden "$build/run" wayland
 wait_until 10 "the intro showing" shows intro lit "$work/intro.png"
 
 step "Escape leads to the menu"
 xdotool windowfocus --sync "$(weston_window)"
+wait_until 10 "the disk's surface getting the keyboard" keyboard_entered
 xdotool key Escape
 wait_until 8 "the menu after Escape" menu_shows menu
 

@@ -49,8 +49,7 @@ zav_command=(wine "$folder/zav.exe")
 step "intro: the number matrix rises and the theme plays"
 start_zav "$folder" session
 wait_until 10 "the intro showing" shows intro lit "$work/intro.png"
-wait_until 15 "1.5 s of sound" sound_at_least "$sound" 1.5
-sound_check heard "$sound" || fail "the theme is silent"
+song_starts 15 "$sound" 0 "$folder/MUSICDAT/theme.zav" "the theme"
 
 step "Escape skips to the menu"
 focus_disk
@@ -62,9 +61,7 @@ xdotool mousemove 430 248
 wait_until 5 "Psycho lighting up" lit hover Psycho2 355 240
 click_at=$(seconds_of_sound "$sound")
 xdotool click 1
-wait_until 10 "2.5 s of sound after the click" sound_at_least "$sound" "$(awk -v t="$click_at" 'BEGIN {print t + 2.5}')"
-sound_check heard "$sound" 2 || fail "the song is silent"
-sound_check starts "$sound" "$click_at" "$folder/MUSICDAT/psycho.zav" || fail "Psycho did not start at the click"
+song_starts 10 "$sound" "$click_at" "$folder/MUSICDAT/psycho.zav" "Psycho after the click"
 
 step "F10 ends the disk with status 0"
 focus_disk
