@@ -2,26 +2,42 @@
 
 #include <png.h>
 
-#include <memory>
 #include <string>
 
 namespace zav {
 
-RgbaImage decodePng(std::span<const uint8_t> bytes) {
+namespace {
+
+// Far beyond any picture of the disk (64 MiB as RGBA); a header asking for more is refused before
+// memory is taken.
+constexpr uint64_t kMaxPixels = uint64_t{1} << 24;
+
+// Gives libpng's reader back however decoding ends, an exception from allocation included.
+struct ImageReader {
     png_image image{};
-    image.version = PNG_IMAGE_VERSION;
+    ImageReader() { image.version = PNG_IMAGE_VERSION; }
+    ~ImageReader() { png_image_free(&image); }
+    ImageReader(const ImageReader&) = delete;
+    ImageReader& operator=(const ImageReader&) = delete;
+};
+
+}  // namespace
+
+RgbaImage decodePng(std::span<const uint8_t> bytes) {
+    ImageReader reader;
+    png_image& image = reader.image;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         throw PngError(std::string("cannot read picture: ") + image.message);
+    if (uint64_t{image.width} * image.height > kMaxPixels)
+        throw PngError("cannot read picture: " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                       " pixels is too large");
     image.format = PNG_FORMAT_RGBA;
     RgbaImage out;
     out.width = static_cast<int>(image.width);
     out.height = static_cast<int>(image.height);
     out.pixels.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) {
-        const std::string message = image.message;
-        png_image_free(&image);
-        throw PngError("cannot decode picture: " + message);
-    }
+    if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr))
+        throw PngError(std::string("cannot decode picture: ") + image.message);
     return out;
 }
 
