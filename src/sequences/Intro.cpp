@@ -1,5 +1,7 @@
 #include "sequences/Intro.h"
 
+#include <algorithm>
+
 namespace zav {
 
 namespace {
@@ -13,8 +15,9 @@ int matrixStopTop(const TImage& matrix) { return -(matrix.height() / 2); }
 }  // namespace
 
 void IntroSequence::tick() {
-    if (p_.matrix.top() != matrixStopTop(p_.matrix)) {
-        p_.matrix.setTop(p_.matrix.top() - MatrixStep);
+    // A picture whose rise is no whole number of steps lands on its resting place all the same.
+    if (const int stop = matrixStopTop(p_.matrix); p_.matrix.top() > stop) {
+        p_.matrix.setTop(std::max(p_.matrix.top() - MatrixStep, stop));
         return;
     }
     if (p_.timer.interval() == 1) p_.timer.setInterval(RestingIntervalMs);

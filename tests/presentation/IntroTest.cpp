@@ -86,6 +86,19 @@ TEST(Intro, EndsForGoodAndShowsThePointerOnce) {
     EXPECT_TRUE(shownHighlights(f).empty()) << "no entry lit before the first hover";
 }
 
+TEST(Intro, APictureRisingNoWholeNumberOfStepsStillRestsAndEnds) {
+    DiskFixture disk;
+    disk.start();
+    TFormZAV& f = disk.form();
+    // 963 pixels high: the rise from 640 to -481 is 1121 pixels, not a multiple of the 5-pixel step.
+    const Rect bounds = f.Matrix->bounds();
+    f.Matrix->setBounds({bounds.left, bounds.top, bounds.width, 963});
+    disk.advanceMs(60'000);
+    EXPECT_EQ(f.Matrix->top(), -481);
+    EXPECT_EQ(f.IntroTicks, 82);
+    EXPECT_FALSE(f.PanelIntro->visible());
+}
+
 // Escape released at `keyUs` in each phase: the backdrop at once, the menu 1.7 s after the
 // intro timer's next tick, the logo never shown when it had not been yet.
 TEST(Intro, EscapeSkipsToTheBackdropInEveryPhase) {
