@@ -69,6 +69,9 @@ const BadInput kBadInputs[] = {
 #ifndef _WIN32
     {"NamedPipe", [](auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, LibraryError::NotARegularFile,
      " is a named pipe, not a regular file"},
+    // Files of /proc say they hold nothing: only reading them tells.
+    {"LinkToAProcFile", [](auto& path) { makeSymlink("/proc/self/status", path); }, LibraryError::NotAModule,
+     " is not a module libopenmpt can read"},
 #endif
     {"Directory", [](auto& path) { ASSERT_TRUE(std::filesystem::create_directory(path)); },
      LibraryError::NotARegularFile, " is a directory, not a regular file"},

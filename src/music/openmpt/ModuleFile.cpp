@@ -38,12 +38,12 @@ ModuleFileContents tooLarge(const std::string& path, uint64_t size, size_t limit
                                                    std::to_string(limit) + " bytes)");
 }
 
-// The refusal for a file that is not a plausible module file by its type and size, or none.
+// The refusal for a file that is not a plausible module file by its type and size, or none. A size
+// of 0 proves nothing (files of /proc report it whatever they hold): reading tells.
 ModuleFileContents refusal(const std::string& path, const struct stat& info, size_t limit) {
     if (!S_ISREG(info.st_mode))
         return failure(LibraryError::NotARegularFile,
                        "module file " + quoted(path) + " is " + kindOf(info.st_mode) + ", not a regular file");
-    if (info.st_size == 0) return failure(LibraryError::EmptyFile, "module file " + quoted(path) + " is empty");
     if (uint64_t(info.st_size) > limit) return tooLarge(path, uint64_t(info.st_size), limit);
     return {};
 }
