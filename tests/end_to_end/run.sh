@@ -100,12 +100,19 @@ junk_module() {
 }
 
 no_display() {
-  step "no display: status 1 and the reason on standard error"
-  local status=0
-  (cd "$build/run" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent \
-    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null timeout 10 "$build/zav" 2>"$work/no-display.err") || status=$?
-  ((status == 1)) || fail "without a display the disk ended with status $status, not 1"
-  grep -qF "$title: no display" "$work/no-display.err" || fail "no reason on standard error"
+  step "no display: status 1 and the disk's reason alone on standard error"
+  local runtime status
+  # With a runtime folder that holds no compositor, and with none at all (a login without a
+  # desktop), where libwayland would write a complaint of its own.
+  for runtime in XDG_RUNTIME_DIR=/nonexistent "-u XDG_RUNTIME_DIR"; do
+    status=0
+    # shellcheck disable=SC2086 # the runtime setting is two words or one, as env takes it
+    (cd "$build/run" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $runtime \
+      SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null timeout 10 "$build/zav" 2>"$work/no-display.err") || status=$?
+    ((status == 1)) || fail "without a display ($runtime) the disk ended with status $status, not 1"
+    [[ $(cat "$work/no-display.err") == "$title: no display to show the screen on: "* &&
+      $(wc -l <"$work/no-display.err") == 1 ]] || fail "standard error ($runtime) says more or less than the reason"
+  done
 }
 
 eight_bit_screen() {

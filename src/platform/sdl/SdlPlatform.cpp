@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/sdl/SdlVideoDriver.h"
 
@@ -12,6 +13,33 @@ namespace zav {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS;
+constexpr const char* kNoDisplay = "no display to show the screen on: DISPLAY and WAYLAND_DISPLAY name none that opens";
+
+// libwayland finds the compositor's socket under XDG_RUNTIME_DIR unless WAYLAND_DISPLAY is a path.
+bool waylandReachable() {
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    return (display && display[0] == '/') || (runtime && runtime[0] == '/');
+}
+
+// Where no compositor can be reached, SDL is kept off its Wayland driver, whose library would
+// otherwise write its own complaint about XDG_RUNTIME_DIR before the disk says why it cannot
+// start. Left alone where the user named the drivers; true when the drivers were narrowed.
+bool keepOffUnreachableWayland() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || waylandReachable()) return false;
+    std::string drivers;
+    bool hasWayland = false;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        hasWayland |= driver == "wayland";
+        // Nor the invisible ones: the disk refuses to run where nobody can see it.
+        if (driver == "wayland" || driver == "offscreen" || driver == "dummy") continue;
+        drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+    }
+    if (!hasWayland || drivers.empty()) return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    return true;
+}
 
 }  // namespace
 
@@ -23,11 +51,14 @@ SdlVideoSession::SdlVideoSession() {
     // environment only; one set by the user stays.
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", "zav-korvath", 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "zav-korvath", 0);
-    if (SDL_InitSubSystem(kSubsystems) != 0)
+    const bool narrowed = keepOffUnreachableWayland();
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+        if (narrowed) throw std::runtime_error(kNoDisplay);
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    }
     if (onUnaskedInvisibleVideoDriver()) {
         SDL_QuitSubSystem(kSubsystems);
-        throw std::runtime_error("no display to show the screen on: DISPLAY and WAYLAND_DISPLAY name none that opens");
+        throw std::runtime_error(kNoDisplay);
     }
 }
 
