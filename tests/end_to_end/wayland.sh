@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Runs the disk on Wayland without a GPU: weston with its software renderer, nested in a virtual X
 # server (its headless backend takes SDL down at start), and SDL on its Wayland driver. The intro
-# shows, Escape leads to the menu, F10 ends the disk with status 0.
+# shows, Escape leads to the menu, F10 ends the disk with status 0; a compositor killed under the
+# disk ends it with status 1 and the reason.
 # Usage: tests/end_to_end/wayland.sh <build-dir>
 set -euo pipefail
 
 build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
 source "$(dirname "$0")/lib.sh"
 
-# start_weston: a 640x480 compositor in a window of the X server, its socket in a folder of its own.
+# start_weston NAME: a 640x480 compositor in a window of the X server, its socket in a folder of its
+# own named NAME; its PID in weston_pid.
 start_weston() {
-  export XDG_RUNTIME_DIR=$work/wayland WAYLAND_DISPLAY=zav-test
+  export XDG_RUNTIME_DIR=$work/$1 WAYLAND_DISPLAY=zav-test
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   weston --backend=x11-backend.so --use-pixman --width=640 --height=480 --socket="$WAYLAND_DISPLAY" --no-config \
-    >"$work/weston.log" 2>&1 &
-  own $!
+    >"$work/$1.log" 2>&1 &
+  weston_pid=$!
+  own "$weston_pid"
   wait_until 10 "weston's socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
   wait_until 10 "weston's window" weston_window
 }
@@ -28,8 +31,21 @@ weston_window() { window_named "Weston Compositor"; }
 # enter itself, however long a loaded machine takes to get there.
 keyboard_entered() { grep -oE 'wl_keyboard@[0-9]+\.(enter|leave)' "$errors" | tail -1 | grep -q enter; }
 
+# compositor_killed SIGNAL: the compositor ended by SIGNAL under the disk ends the disk with
+# status 1 and the reason, as a lost X server does.
+compositor_killed() {
+  step "the compositor killed by SIG$1: status 1 and the reason"
+  start_weston "wayland-$1"
+  start_zav_hidden "$build/run" "killed-$1"
+  wait_until 10 "the disk's surface getting the keyboard" keyboard_entered
+  kill -"$1" "$weston_pid"
+  ended_with 10 1
+  wait "$weston_pid" 2>/dev/null || true
+  grep -q "^$title: the connection to the Wayland compositor was lost: " "$errors" || fail "no reason on standard error"
+}
+
 start_x 1024x768
-start_weston
+start_weston wayland
 # The compositor's pointer stays off its window, out of the pictures.
 xdotool mousemove 1000 700
 
@@ -47,4 +63,8 @@ wait_until 8 "the menu after Escape" menu_shows menu
 step "F10 ends the disk with status 0"
 xdotool key F10
 ended_with 3 0
+kill "$weston_pid"
+
+compositor_killed TERM
+compositor_killed KILL
 echo "end to end on Wayland: all passed"

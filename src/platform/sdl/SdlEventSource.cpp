@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <stdexcept>
+#include <string>
 
+#include "platform/sdl/DisplayConnection.h"
 #include "platform/sdl/SdlKeyCodes.h"
 
 namespace zav {
@@ -87,6 +90,14 @@ void SdlEventSource::pump() {
 }
 
 std::optional<InputEvent> SdlEventSource::translate(const SDL_Event& event) {
+    std::optional<InputEvent> input = screenEvent(event);
+    // A display that went away is no close the user asked for: the disk ends with the reason.
+    if (input && input->kind == InputKind::CloseRequest)
+        if (std::optional<std::string> lost = lostDisplayConnection(display_.window())) throw std::runtime_error(*lost);
+    return input;
+}
+
+std::optional<InputEvent> SdlEventSource::screenEvent(const SDL_Event& event) {
     // A window of a new size shows the whole screen anew, scaled to it.
     if (display_.followConfiguration(event)) return InputEvent{InputKind::Expose};
     switch (event.type) {

@@ -33,8 +33,10 @@ private:
     // The next queued event the screen handles, if any; reads nothing from the display.
     std::optional<InputEvent> takeQueued();
     void pump();
-    // The screen's event for an SDL event, or nothing for one the screen does not handle.
+    // The screen's event for an SDL event, or nothing for one the screen does not handle. Throws
+    // std::runtime_error when the display's connection is gone.
     std::optional<InputEvent> translate(const SDL_Event& event);
+    std::optional<InputEvent> screenEvent(const SDL_Event& event);
 
     const Clock& clock_;
     SdlDisplay& display_;
