@@ -2,7 +2,7 @@
 # Runs the real disk in a virtual X server, drives it like a user with xdotool and checks what it
 # shows (screenshots against the disk's own pictures) and what it plays (SDL's disk audio file).
 # Three runs: a whole session, a refusal for a missing module, a library error for a junk module;
-# plus a start on a screen larger than the disk's, one on an 8-bit screen and one with no display.
+# plus a start on a screen larger than the disk's, two on 8-bit screens and two with no display.
 # Usage: tests/end_to_end/run.sh <build-dir>
 set -euo pipefail
 
@@ -115,12 +115,13 @@ no_display() {
   done
 }
 
+# eight_bit_screen SIZE LEFT TOP: on an 8-bit screen of SIZE, the box, then a window at LEFT, TOP.
 eight_bit_screen() {
-  step "an 8-bit screen: the display-mode box, an ordinary centred window, F10 ends it"
-  start_x 800x600 8
-  start_zav "$build/run" eight-bit
+  step "an 8-bit $1 screen: the display-mode box, an ordinary centred window, F10 ends it"
+  start_x "$1" 8
+  start_zav "$build/run" "eight-bit-$1"
   wait_until 5 "the display-mode box on standard error" grep -qF "$title: Nelze změnit rozlišení (640x480 16bit)" "$errors"
-  window_at 80 60 640 480 || fail "the window is at $(window_geometry), not centred"
+  window_at "$2" "$3" 640 480 || fail "the window is at $(window_geometry), not centred"
   focus_disk
   xdotool key Return
   sleep 0.5
@@ -134,5 +135,6 @@ whole_session
 missing_module
 junk_module
 larger_screen
-eight_bit_screen
+eight_bit_screen 800x600 80 60
+eight_bit_screen 640x480 0 0
 echo "end to end: all passed"

@@ -24,15 +24,18 @@ public:
 
     std::vector<SDL_Rect> pushed;
     bool pushedWhole = false;
+    // Whether the display takes what is pushed.
+    bool displayTakes = true;
 
 protected:
     std::optional<Framebuffer> acquire(Size) override {
         return Framebuffer{reinterpret_cast<uint8_t*>(image().data()), size_.width * 4, size_,
                            SDL_PIXELFORMAT_XRGB8888};
     }
-    void push(const std::vector<SDL_Rect>& rects, bool whole) override {
+    bool push(const std::vector<SDL_Rect>& rects, bool whole) override {
         pushed = rects;
         pushedWhole = whole;
+        return displayTakes;
     }
 
 private:
@@ -85,4 +88,13 @@ TEST(FramebufferPresenter, ANewImageIsDrawnAndShownWholeOnItsFirstPresent) {
         EXPECT_FALSE(presenter.pushedWhole);
         EXPECT_LT(pushedArea(presenter, c.window), c.window.width * c.window.height / 50) << "only the change";
     }
+}
+
+TEST(FramebufferPresenter, SaysSoWhenTheDisplayRefusesWhatWasPushed) {
+    const std::vector<uint16_t> screen(size_t(ScreenWidth) * ScreenHeight, 0xFFFF);
+    MemoryPresenter presenter;
+    presenter.resize({ScreenWidth, ScreenHeight});
+    EXPECT_TRUE(presenter.present(screen.data(), {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}));
+    presenter.displayTakes = false;
+    EXPECT_FALSE(presenter.present(screen.data(), {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}));
 }

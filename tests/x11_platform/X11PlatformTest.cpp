@@ -40,7 +40,8 @@ XvfbServer& server() {
 
 // The platform's parts on X11, presenting by the paths a test gives.
 struct X11Platform {
-    explicit X11Platform(std::vector<PresentPath> paths) : display(std::move(paths)) {}
+    explicit X11Platform(std::vector<PresentPath> paths, SdlDisplay::PresenterMaker maker = makeSdlPresenter)
+        : display(std::move(paths), std::move(maker)) {}
     SdlVideoSession session;
     SdlClock clock;
     SdlDisplay display;
@@ -70,8 +71,9 @@ protected:
         platform.reset();
     }
 
-    void start(std::vector<PresentPath> paths = defaultPresentPaths()) {
-        platform.emplace(std::move(paths));
+    void start(std::vector<PresentPath> paths = defaultPresentPaths(),
+               SdlDisplay::PresenterMaker maker = makeSdlPresenter) {
+        platform.emplace(std::move(paths), std::move(maker));
         display().createWindow("Z.A.V - Korvath", RgbaImage{32, 32, std::vector<uint8_t>(32 * 32 * 4, 255)});
         x11 = x11WindowOf(display().window());
         ASSERT_TRUE(x11);
@@ -299,6 +301,63 @@ TEST_F(X11PlatformTest, TakesTheFirstPathThatWorks) {
         start(c.paths);
         EXPECT_EQ(display().presentPath(), c.taken);
         platform.reset();
+    }
+}
+
+// A real presenter that stops working when its path is in `broken`, as one whose compositor went,
+// whose shared memory was refused or whose device was lost.
+class BreakablePresenter final : public SdlPresenter {
+public:
+    BreakablePresenter(std::unique_ptr<SdlPresenter> real, PresentPath path, const std::vector<PresentPath>& broken)
+        : real_(std::move(real)), path_(path), broken_(broken) {}
+    bool present(const uint16_t* pixels, const std::vector<Rect>& dirty, Size window) override {
+        if (std::find(broken_.begin(), broken_.end(), path_) != broken_.end()) {
+            SDL_SetError("%s", "the way stopped working");
+            return false;
+        }
+        return real_->present(pixels, dirty, window);
+    }
+
+private:
+    std::unique_ptr<SdlPresenter> real_;
+    PresentPath path_;
+    const std::vector<PresentPath>& broken_;
+};
+
+TEST_F(X11PlatformTest, AWayThatStopsWorkingHandsTheWholeScreenToTheNextAndTheLastEndsWithTheReason) {
+    std::vector<PresentPath> broken;
+    start({PresentPath::X11SharedMemory, PresentPath::WindowSurface, PresentPath::AnyRenderer},
+          [&broken](SDL_Window* window, PresentPath path) -> std::unique_ptr<SdlPresenter> {
+              std::unique_ptr<SdlPresenter> real = makeSdlPresenter(window, path);
+              if (!real) return nullptr;
+              return std::make_unique<BreakablePresenter>(std::move(real), path, broken);
+          });
+    show(ScreenWidth, ScreenHeight);
+    display().present(screen.data(), {{0, 0, ScreenWidth, ScreenHeight}});
+    ASSERT_EQ(shownOnceEqual(639, 479, packed(pixel(639, 479))), packed(pixel(639, 479)));
+
+    const struct {
+        PresentPath breaking;
+        PresentPath next;
+        uint16_t colour;
+    } handovers[] = {{PresentPath::X11SharedMemory, PresentPath::WindowSurface, rgb565(31, 0, 0)},
+                     {PresentPath::WindowSurface, PresentPath::AnyRenderer, rgb565(0, 0, 31)}};
+    for (const auto& h : handovers) {
+        broken.push_back(h.breaking);
+        // Changed outside the rectangle said to be: the next way starts from nothing shown.
+        pixel(100, 100) = h.colour;
+        display().present(screen.data(), {{0, 0, 1, 1}});
+        EXPECT_EQ(display().presentPath(), h.next);
+        // A renderer gives the window a new X11 window beneath.
+        x11 = x11WindowOf(display().window());
+        EXPECT_EQ(shownOnceEqual(100, 100, packed(h.colour)), packed(h.colour));
+    }
+    broken.push_back(PresentPath::AnyRenderer);
+    try {
+        display().present(screen.data(), {{0, 0, 1, 1}});
+        ADD_FAILURE() << "presenting went on with no way left";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "the screen can no longer be presented on this display: the way stopped working");
     }
 }
 

@@ -53,8 +53,7 @@ bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Rec
         pushed_.push_back({output.left, output.top, output.width, output.height});
     }
     // A whole-screen present (after an expose) also repaints the bars.
-    push(pushed_, wholeScreen);
-    return true;
+    return push(pushed_, wholeScreen);
 }
 
 void FramebufferPresenter::draw(const uint16_t* pixels, const Framebuffer& target, const Rect& viewport,

@@ -29,8 +29,8 @@ protected:
     // this path cannot give one.
     virtual std::optional<Framebuffer> acquire(Size window) = 0;
     // Shows the given window rectangles of the image acquired last (the whole window when
-    // `whole`), and ends the writing.
-    virtual void push(const std::vector<SDL_Rect>& rects, bool whole) = 0;
+    // `whole`), and ends the writing. False when the display refused them.
+    virtual bool push(const std::vector<SDL_Rect>& rects, bool whole) = 0;
 
 private:
     // Draws the screen's pixels shown in `output` (window pixels inside the viewport).

@@ -35,18 +35,19 @@ void SdlDisplay::createWindow(const std::string& title, const RgbaImage& icon) {
                                    ScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw std::runtime_error(std::string("cannot create the screen window: ") + SDL_GetError());
     choosePresenter(0);
+    // The disk still runs, its music heard, and says why nothing shows.
+    if (!presenter_) std::cerr << "No way to present the screen on this display: " << SDL_GetError() << '\n';
     if (SdlSurfacePtr surface = toSdlSurface(icon)) SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 void SdlDisplay::choosePresenter(size_t first) {
     presenter_.reset();
     for (path_ = first; path_ < paths_.size(); ++path_)
-        if ((presenter_ = makeSdlPresenter(window_.get(), paths_[path_]))) break;
+        if ((presenter_ = makePresenter_(window_.get(), paths_[path_]))) break;
     // A renderer may have given the window a new X11 window beneath.
     x11_ = x11WindowOf(window_.get());
     // On X11 the window's size is taken from the server's configuration events.
     if (x11_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    if (!presenter_) std::cerr << "No way to present the screen on this display: " << SDL_GetError() << '\n';
 }
 
 std::optional<PresentPath> SdlDisplay::presentPath() const {
@@ -106,6 +107,10 @@ bool SdlDisplay::enterFullScreen(const DisplayMode& mode) {
     SDL_DisplayMode closest{};
     if (!SDL_GetClosestDisplayMode(displayIndex(), &wanted, &closest)) return false;
     if (closest.w != mode.width || closest.h != mode.height || !showsTheScreen(closest.format)) return false;
+    // SDL fills a format it does not know with the one asked for (8-bit X displays): only the modes
+    // listed with a format that shows the screen count.
+    const std::vector<DisplayMode> offered = listModes();
+    if (std::find(offered.begin(), offered.end(), mode) == offered.end()) return false;
     if (x11_ && !guardian_) guardian_ = X11ModeGuardian::start(x11DisplayName(*x11_));
     if (SDL_SetWindowDisplayMode(window_.get(), &closest) != 0 ||
         SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN) != 0)
@@ -132,8 +137,13 @@ bool SdlDisplay::followConfiguration(const SDL_Event& event) {
 void SdlDisplay::present(const uint16_t* pixels, const std::vector<Rect>& dirty) {
     static const std::vector<Rect> whole{{0, 0, ScreenWidth, ScreenHeight}};
     const std::vector<Rect>* changed = &dirty;
-    while (presenter_ && !presenter_->present(pixels, *changed, windowSize_)) {
+    // Without a way from the start there is nothing to lose; that was said when the window was made.
+    if (!presenter_) return;
+    while (!presenter_->present(pixels, *changed, windowSize_)) {
+        const std::string reason = SDL_GetError();
         choosePresenter(path_ + 1);
+        if (!presenter_) throw std::runtime_error("the screen can no longer be presented on this display: " + reason);
+        // The next way starts from nothing shown.
         changed = &whole;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,9 +17,14 @@ namespace zav {
 // The screen window on SDL. Needs SDL's video subsystem for its whole life (see SdlPlatform).
 class SdlDisplay final : public Display {
 public:
+    // Makes the presenter of a path for the window, or nothing where the path is not offered.
+    using PresenterMaker = std::function<std::unique_ptr<SdlPresenter>(SDL_Window*, PresentPath)>;
+
     // The ways to present are tried in the order given when the window is made, and the next one
     // whenever the one in use cannot present.
-    explicit SdlDisplay(std::vector<PresentPath> paths = defaultPresentPaths()) : paths_(std::move(paths)) {}
+    explicit SdlDisplay(std::vector<PresentPath> paths = defaultPresentPaths(),
+                        PresenterMaker makePresenter = makeSdlPresenter)
+        : paths_(std::move(paths)), makePresenter_(std::move(makePresenter)) {}
     // Destroys the window, so the desktop's mode comes back on every way out.
     ~SdlDisplay() override;
     SdlDisplay(const SdlDisplay&) = delete;
@@ -34,6 +40,7 @@ public:
     // In a changed mode the window then covers the display, moved and resized where no window
     // manager does it.
     bool enterFullScreen(const DisplayMode& mode) override;
+    // Throws std::runtime_error when the way in use stops working and no other way is left.
     void present(const uint16_t* pixels, const std::vector<Rect>& dirty) override;
     int64_t framePeriodUs() const override;
     void setCursor(const RgbaImage& image, int hotX, int hotY) override;
@@ -56,6 +63,7 @@ private:
     void choosePresenter(size_t first);
 
     std::vector<PresentPath> paths_;
+    PresenterMaker makePresenter_;
     size_t path_ = 0;
     // Declared before the presenter, which may keep the window's handle.
     SdlWindowPtr window_;

@@ -19,10 +19,10 @@ std::optional<FramebufferPresenter::Framebuffer> SdlSurfacePresenter::acquire(Si
         static_cast<uint8_t*>(surface->pixels), surface->pitch, {surface->w, surface->h}, surface->format->format};
 }
 
-void SdlSurfacePresenter::push(const std::vector<SDL_Rect>& rects, bool whole) {
+bool SdlSurfacePresenter::push(const std::vector<SDL_Rect>& rects, bool whole) {
     if (SDL_MUSTLOCK(locked_)) SDL_UnlockSurface(locked_);
-    if (whole) SDL_UpdateWindowSurface(window_);
-    else if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    if (whole) return SDL_UpdateWindowSurface(window_) == 0;
+    return rects.empty() || SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0;
 }
 
 }  // namespace zav

@@ -14,7 +14,7 @@ public:
 private:
     explicit SdlSurfacePresenter(SDL_Window* window) : window_(window) {}
     std::optional<Framebuffer> acquire(Size window) override;
-    void push(const std::vector<SDL_Rect>& rects, bool whole) override;
+    bool push(const std::vector<SDL_Rect>& rects, bool whole) override;
 
     SDL_Window* window_;
     SDL_Surface* locked_ = nullptr;

@@ -138,8 +138,13 @@ bool X11ShmPresenter::awaitCompletion() {
         if (!event && !xcb_connection_has_error(connection_.get())) event.reset(xcb_wait_for_event(connection_.get()));
         if (!event) return false;
         const uint8_t type = event->response_type & 0x7F;
-        // An error for the awaited request (the window is gone) also means the server is done with it.
-        if (type == completionEvent_ || (type == 0 && event->full_sequence == *pending_)) pending_.reset();
+        // The connection carries nothing but the puts: any error is a put refused, and a frame that
+        // did not reach the window is no frame shown.
+        if (type == 0) {
+            pending_.reset();
+            return false;
+        }
+        if (type == completionEvent_) pending_.reset();
     }
     return true;
 }
@@ -154,7 +159,7 @@ std::optional<FramebufferPresenter::Framebuffer> X11ShmPresenter::acquire(Size w
     return Framebuffer{image_->pixels(), image_->pitch(), window, layout_.format};
 }
 
-void X11ShmPresenter::push(const std::vector<SDL_Rect>& rects, bool whole) {
+bool X11ShmPresenter::push(const std::vector<SDL_Rect>& rects, bool whole) {
     const Size size = image_->size();
     auto put = [&](int x, int y, int width, int height, bool last) {
         const xcb_void_cookie_t cookie =
@@ -168,7 +173,7 @@ void X11ShmPresenter::push(const std::vector<SDL_Rect>& rects, bool whole) {
     else
         for (size_t i = 0; i < rects.size(); ++i)
             put(rects[i].x, rects[i].y, rects[i].w, rects[i].h, i + 1 == rects.size());
-    xcb_flush(connection_.get());
+    return xcb_flush(connection_.get()) > 0;
 }
 
 }  // namespace zav

@@ -46,8 +46,9 @@ private:
 
     X11ShmPresenter(Connection connection, uint32_t windowId, const Layout& layout);
     std::optional<Framebuffer> acquire(Size window) override;
-    void push(const std::vector<SDL_Rect>& rects, bool whole) override;
-    // Waits until the server has finished the last frame's requests; false when the connection broke.
+    bool push(const std::vector<SDL_Rect>& rects, bool whole) override;
+    // Waits until the server has finished the last frame's requests; false when the connection broke
+    // or the server refused a request (the memory is no longer shared, the window is gone).
     bool awaitCompletion();
 
     // Declared first, so the graphics context and the image go before it.
