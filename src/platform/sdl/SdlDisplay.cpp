@@ -94,8 +94,12 @@ std::vector<DisplayMode> SdlDisplay::listModes() const {
 
 bool SdlDisplay::enterFullScreen(const DisplayMode& mode) {
     if (!window_ || mode.bitsPerPixel != kScreenBits) return false;
-    // Without mode changes the whole desktop shows the screen, scaled as in a larger mode.
-    if (cannotChangeModes()) {
+    // Without mode changes the whole desktop shows the screen, scaled as in a larger mode. A
+    // display that shows the mode already (the desktop's own, or another disk's that runs) is not
+    // switched either: nothing is changed, so nothing is given back at the end. Switched, SDL
+    // would set the mode again each time the window is shown, after the other disk gave the
+    // desktop's mode back.
+    if (cannotChangeModes() || desktopSize() == Size{mode.width, mode.height}) {
         if (SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
         SDL_GetWindowSize(window_.get(), &windowSize_.width, &windowSize_.height);
         return true;
@@ -110,6 +114,7 @@ bool SdlDisplay::enterFullScreen(const DisplayMode& mode) {
     if (SDL_SetWindowDisplayMode(window_.get(), &closest) != 0 ||
         SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN) != 0)
         return false;
+    if (guardian_) guardian_->switched();
     SDL_Rect bounds{};
     if (SDL_GetDisplayBounds(displayIndex(), &bounds) != 0) bounds = {0, 0, closest.w, closest.h};
     if (x11_) x11PlaceWindow(*x11_, {bounds.x, bounds.y, bounds.w, bounds.h});
