@@ -94,16 +94,28 @@ std::vector<DisplayMode> SdlDisplay::listModes() const {
 
 bool SdlDisplay::enterFullScreen(const DisplayMode& mode) {
     if (!window_ || mode.bitsPerPixel != kScreenBits) return false;
-    // Without mode changes the whole desktop shows the screen, scaled as in a larger mode. A
-    // display that shows the mode already (the desktop's own, or another disk's that runs) is not
-    // switched either: nothing is changed, so nothing is given back at the end. Switched, SDL
-    // would set the mode again each time the window is shown, after the other disk gave the
-    // desktop's mode back.
-    if (cannotChangeModes() || desktopSize() == Size{mode.width, mode.height}) {
+    // Without mode changes the whole desktop shows the screen, scaled as in a larger mode.
+    if (cannotChangeModes()) {
         if (SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
         SDL_GetWindowSize(window_.get(), &windowSize_.width, &windowSize_.height);
         return true;
     }
+    // A display that shows the mode already (the desktop's own, or another disk's that runs) is
+    // covered as it is: nothing is changed, so nothing is given back at the end. Switched, SDL
+    // would set the mode again each time the window is shown, after the other disk gave the
+    // desktop's mode back.
+    const bool covered = desktopSize() == Size{mode.width, mode.height}
+                             ? SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) == 0
+                             : switchMode(mode);
+    if (!covered) return false;
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(displayIndex(), &bounds) != 0) bounds = {0, 0, mode.width, mode.height};
+    if (x11_) x11PlaceWindow(*x11_, {bounds.x, bounds.y, bounds.w, bounds.h});
+    windowSize_ = {bounds.w, bounds.h};
+    return true;
+}
+
+bool SdlDisplay::switchMode(const DisplayMode& mode) {
     SDL_DisplayMode wanted{};
     wanted.w = mode.width;
     wanted.h = mode.height;
@@ -115,10 +127,6 @@ bool SdlDisplay::enterFullScreen(const DisplayMode& mode) {
         SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN) != 0)
         return false;
     if (guardian_) guardian_->switched();
-    SDL_Rect bounds{};
-    if (SDL_GetDisplayBounds(displayIndex(), &bounds) != 0) bounds = {0, 0, closest.w, closest.h};
-    if (x11_) x11PlaceWindow(*x11_, {bounds.x, bounds.y, bounds.w, bounds.h});
-    windowSize_ = {bounds.w, bounds.h};
     return true;
 }
 
