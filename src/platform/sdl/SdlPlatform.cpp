@@ -23,6 +23,10 @@ SdlVideoSession::SdlVideoSession() {
     // environment only; one set by the user stays.
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", "zav-korvath", 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "zav-korvath", 0);
+    // The sound's role in the mixers: SDL gives it to PipeWire only, and libpulse takes it from the
+    // client's properties in the environment. Set here, before SDL starts its first thread: the
+    // environment is not safe to change while other threads may read it. A role the user set stays.
+    SDL_setenv("PULSE_PROP_media.role", "music", 0);
     if (SDL_InitSubSystem(kSubsystems) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     if (onUnaskedInvisibleVideoDriver()) {
