@@ -12,6 +12,10 @@ set(zav_data ${CMAKE_SOURCE_DIR}/data)
 set(zav_staged ${CMAKE_BINARY_DIR}/install-files)
 
 install(TARGETS zav RUNTIME DESTINATION ${zav_program_dir})
+# The guardian of the desktop's display mode, where the disk looks for it: beside itself.
+if(TARGET zav-guardian)
+  install(TARGETS zav-guardian RUNTIME DESTINATION ${zav_program_dir})
+endif()
 file(GLOB zav_modules CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/music/*.zav)
 install(FILES ${zav_modules} DESTINATION ${zav_data_dir}/MUSICDAT)
 

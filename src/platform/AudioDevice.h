@@ -11,6 +11,7 @@ class AudioDevice {
 public:
     static constexpr int kSampleRate = 48000;
     static constexpr int kChannels = 2;
+    static constexpr const char* kOpenAlready = "the sound device is open already";
 
     // Fills `frames` interleaved stereo frames. Runs on the device's thread, never while the
     // device is locked; it must not block and must write every frame it is given.
@@ -18,7 +19,9 @@ public:
 
     virtual ~AudioDevice() = default;
 
-    // Opens the device paused. On failure returns false and puts the reason into `error`.
+    // Opens the device paused, to be pulled through `render`. On failure returns false and puts
+    // the reason into `error`. An open device is refused, and keeps its render function: close
+    // it first to open it with another.
     virtual bool open(Render render, std::string& error) = 0;
     virtual bool isOpen() const = 0;
     // True once the system has taken the open device away (its sound server ended, the headset

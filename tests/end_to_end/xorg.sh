@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the disk on a real X server that changes display modes (Xorg with its dummy video driver,
 # no window manager) and checks the mode during each run and after it ends every way it can: F10,
-# SIGTERM, a library error, the refusal of a missing module and kill -9. Three screens: one with
+# SIGTERM, a library error, the refusal of a missing module and kill -9; with its guardian killed
+# first; and two disks at once, ended in either order. Three screens: one with
 # 1024x768, 800x600 and 640x480 at 16 bits, one with only larger modes, one with only smaller.
 # Xorg needs root, as the test command runs in CI.
 # Usage: tests/end_to_end/xorg.sh <build-dir>
@@ -124,6 +125,62 @@ all_modes() {
 
   step "kill -9: the guardian gives the mode back"
   killed_run killed 640x480
+
+  step "the guardian killed, then F10: status 0, a message, the mode back"
+  switched_run lone 640x480
+  local guardian
+  guardian=$(guardian_of "$zav_pid")
+  kill -KILL "$guardian"
+  focus_disk
+  xdotool key F10
+  ended_with 3 0
+  grep -qF "The guardian of the desktop's display mode had ended (killed by KILL)" "$errors" ||
+    fail "no word of the guardian's end: $(cat "$errors")"
+  mode_back 1024x768
+
+  two_disks first second
+  two_disks second first
+  two_disks first second-killed
+}
+
+# guardian_of PID: the guardian the disk PID started.
+guardian_of() { pgrep -P "$1" -x zav-guardian; }
+# process_ended PID: PID is gone or ended and not yet reaped.
+process_ended() { [[ ! -e /proc/$1 || $(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) == Z ]]; }
+
+# covering COUNT MODE: COUNT windows of the disk cover the display in MODE.
+covering() { (($(xwininfo -root -tree | grep -F "\"$title\": " | grep -cF " ${2}+0+0 ") == $1)); }
+
+# two_disks END END: a second disk started while the first holds 640x480, as a second click on the
+# launcher does; both end, by SIGTERM in the order given ("second-killed": the second by kill -9),
+# and the desktop's 1024x768 comes back: the second found the mode it wants and changed none, so
+# it restores none.
+two_disks() {
+  step "two disks at once, ended $1 then $2: the desktop's mode back"
+  switched_run "two-$1-a" 640x480
+  local -A pid=([first]=$zav_pid)
+  start_zav_hidden "$build/run" "two-$1-b"
+  pid[second]=$zav_pid
+  own "${pid[first]}"
+  own "${pid[second]}"
+  wait_until 10 "both windows covering the display" covering 2 640x480
+  local end
+  for end in "$1" "$2"; do
+    zav_pid=${pid[${end%-killed}]}
+    if [[ $end == *-killed ]]; then
+      local guardian
+      guardian=$(guardian_of "$zav_pid" || true)
+      kill -KILL "$zav_pid"
+      wait "$zav_pid" 2>/dev/null || true
+      zav_pid=
+      # A guardian has restored what it would once it has ended.
+      [[ -z $guardian ]] || wait_until 5 "the killed disk's guardian ending" process_ended "$guardian"
+    else
+      kill -TERM "$zav_pid"
+      ended_with 5 0
+    fi
+  done
+  mode_back 1024x768
 }
 
 # killed_run NAME MODE: a run switched to MODE, killed with -9; the guardian gives 1024x768 back.

@@ -36,7 +36,7 @@ step "install into a scratch root"
 root=$work/root
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 installed=(
-  bin/zav-korvath libexec/zav-korvath/zav share/zav-korvath/MUSICDAT/theme.zav
+  bin/zav-korvath libexec/zav-korvath/zav libexec/zav-korvath/zav-guardian share/zav-korvath/MUSICDAT/theme.zav
   share/applications/zav-korvath.desktop share/metainfo/org.example.ZavKorvath.metainfo.xml
   share/man/man6/zav-korvath.6 share/doc/zav-korvath/LICENSE
 )

@@ -110,6 +110,28 @@ TEST_F(SdlPlayback, SwitchesSongsOnOneOpenDevice) {
     EXPECT_TRUE(library.close());
 }
 
+// What the disk's menu does to the library (a song, another song, mute, the end) while SDL's
+// thread renders, each step once the thread has rendered after the last. Under ThreadSanitizer
+// (the test command's stage for the sound thread) any state the two threads share without the
+// device's lock between them is reported.
+TEST_F(SdlPlayback, SwitchesMutesAndStopsWhileTheSoundThreadRenders) {
+    for (int round = 0; round < 8; ++round) {
+        ASSERT_NE(startModule(modulePath), 0u);
+        ASSERT_TRUE(device.waitForFrames(1));
+        const PlayHandle switched = library.playModule(library.loadModule(modulePath), 1);
+        ASSERT_NE(switched, 0u);
+        ASSERT_TRUE(device.waitForFrames(1));
+        ASSERT_TRUE(library.stopModule(switched));
+        ASSERT_TRUE(device.waitForFrames(1));
+        ASSERT_TRUE(library.close());
+        ASSERT_TRUE(device.waitForFrames(1));
+    }
+    ASSERT_NE(startModule(modulePath), 0u);
+    const size_t playing = device.pulled();
+    ASSERT_TRUE(device.waitForFrames(AudioDevice::kSampleRate / 10));
+    EXPECT_GT(device.audibleFramesSince(playing), 0u) << "silent after the rounds";
+}
+
 TEST(SdlAudio, AMissingDeviceGivesSdlsReason) {
     const char* previous = SDL_getenv("SDL_AUDIODRIVER");
     std::string restore = previous ? previous : "dummy";

@@ -3,11 +3,14 @@
 namespace zav {
 
 bool FakeAudioDevice::open(Render render, std::string& error) {
+    if (open_) {
+        error = kOpenAlready;
+        return false;
+    }
     if (!openFailure.empty()) {
         error = openFailure;
         return false;
     }
-    if (open_) return true;
     ++opens;
     render_ = std::move(render);
     open_ = true;

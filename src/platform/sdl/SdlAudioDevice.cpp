@@ -14,14 +14,14 @@ constexpr Uint16 kBufferFrames = 2048;
 SdlAudioDevice::~SdlAudioDevice() { close(); }
 
 bool SdlAudioDevice::open(Render render, std::string& error) {
-    if (device_ != 0) return true;
+    if (device_ != 0) {
+        error = kOpenAlready;
+        return false;
+    }
     // Read while the device opens: what sound servers show in their mixers.
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, name_.c_str());
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, name_.c_str());
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "music");
-    // SDL gives the role to PipeWire only; libpulse takes it from the client's properties in the
-    // environment. A role the user set there stays.
-    SDL_setenv("PULSE_PROP_media.role", "music", 0);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;

@@ -101,24 +101,37 @@ bool SdlDisplay::enterFullScreen(const DisplayMode& mode) {
         SDL_GetWindowSize(window_.get(), &windowSize_.width, &windowSize_.height);
         return true;
     }
+    // SDL fills a format it does not know with the one asked for (8-bit X displays): only the modes
+    // listed with a format that shows the screen count, whether switched to or covered as they are.
+    const std::vector<DisplayMode> offered = listModes();
+    if (std::find(offered.begin(), offered.end(), mode) == offered.end()) return false;
+    // A display that shows the mode already (the desktop's own, or another disk's that runs) is
+    // covered as it is: nothing is changed, so nothing is given back at the end. Switched, SDL
+    // would set the mode again each time the window is shown, after the other disk gave the
+    // desktop's mode back.
+    const bool covered = desktopSize() == Size{mode.width, mode.height}
+                             ? SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) == 0
+                             : switchMode(mode);
+    if (!covered) return false;
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(displayIndex(), &bounds) != 0) bounds = {0, 0, mode.width, mode.height};
+    if (x11_) x11PlaceWindow(*x11_, {bounds.x, bounds.y, bounds.w, bounds.h});
+    windowSize_ = {bounds.w, bounds.h};
+    return true;
+}
+
+bool SdlDisplay::switchMode(const DisplayMode& mode) {
     SDL_DisplayMode wanted{};
     wanted.w = mode.width;
     wanted.h = mode.height;
     SDL_DisplayMode closest{};
     if (!SDL_GetClosestDisplayMode(displayIndex(), &wanted, &closest)) return false;
     if (closest.w != mode.width || closest.h != mode.height || !showsTheScreen(closest.format)) return false;
-    // SDL fills a format it does not know with the one asked for (8-bit X displays): only the modes
-    // listed with a format that shows the screen count.
-    const std::vector<DisplayMode> offered = listModes();
-    if (std::find(offered.begin(), offered.end(), mode) == offered.end()) return false;
     if (x11_ && !guardian_) guardian_ = X11ModeGuardian::start(x11DisplayName(*x11_));
     if (SDL_SetWindowDisplayMode(window_.get(), &closest) != 0 ||
         SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN) != 0)
         return false;
-    SDL_Rect bounds{};
-    if (SDL_GetDisplayBounds(displayIndex(), &bounds) != 0) bounds = {0, 0, closest.w, closest.h};
-    if (x11_) x11PlaceWindow(*x11_, {bounds.x, bounds.y, bounds.w, bounds.h});
-    windowSize_ = {bounds.w, bounds.h};
+    if (guardian_) guardian_->switched();
     return true;
 }
 

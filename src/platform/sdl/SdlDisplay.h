@@ -61,6 +61,8 @@ private:
     int displayIndex() const;
     // Makes the presenter of the first path from `first` on that works for the window.
     void choosePresenter(size_t first);
+    // Exclusive full screen in `mode`, under the guardian's watch on X11.
+    bool switchMode(const DisplayMode& mode);
 
     std::vector<PresentPath> paths_;
     PresenterMaker makePresenter_;

@@ -51,6 +51,10 @@ SdlVideoSession::SdlVideoSession() {
     // environment only; one set by the user stays.
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", "zav-korvath", 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "zav-korvath", 0);
+    // The sound's role in the mixers: SDL gives it to PipeWire only, and libpulse takes it from the
+    // client's properties in the environment. Set here, before SDL starts its first thread: the
+    // environment is not safe to change while other threads may read it. A role the user set stays.
+    SDL_setenv("PULSE_PROP_media.role", "music", 0);
     const bool narrowed = keepOffUnreachableWayland();
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         if (narrowed) throw std::runtime_error(kNoDisplay);

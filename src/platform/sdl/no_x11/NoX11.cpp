@@ -19,7 +19,9 @@ std::optional<Size> x11ConfiguredSize(const X11Window&, const SDL_SysWMmsg&) { r
 
 bool X11InputWait::wait(int64_t) { return false; }
 
-std::unique_ptr<X11ModeGuardian> X11ModeGuardian::start(const std::string&) { return nullptr; }
+std::string X11ModeGuardian::besideThisProgram() { return {}; }
+std::unique_ptr<X11ModeGuardian> X11ModeGuardian::start(const std::string&, const std::string&) { return nullptr; }
+void X11ModeGuardian::switched() {}
 X11ModeGuardian::~X11ModeGuardian() = default;
 
 std::unique_ptr<SdlPresenter> X11ShmPresenter::create(const X11Window&) { return nullptr; }

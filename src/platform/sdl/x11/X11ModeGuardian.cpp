@@ -1,184 +1,153 @@
 #include "platform/sdl/x11/X11ModeGuardian.h"
 
-#include <X11/Xlib.h>
-#include <X11/extensions/Xrandr.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <csignal>
 #include <cstring>
 #include <iostream>
-#include <vector>
+
+extern char** environ;
 
 namespace zav {
 
 namespace {
 
+// Where the guardian finds its end of the socket.
+constexpr int kGuardianEnd = 3;
+constexpr auto kStartTimeout = std::chrono::seconds(5);
 constexpr char kReady = 'r';
+constexpr char kSwitched = 's';
 constexpr char kGivenBack = 'g';
 
-// What one CRTC showed on the desktop.
-struct CrtcSetting {
-    RRCrtc crtc = 0;
-    RRMode mode = 0;
-    int x = 0;
-    int y = 0;
-    Rotation rotation = RR_Rotate_0;
-    std::vector<RROutput> outputs;
-    friend bool operator==(const CrtcSetting&, const CrtcSetting&) = default;
-};
-
-// Two settings show the same, whatever an unused CRTC reports besides its lack of a mode.
-bool showSame(const CrtcSetting& a, const CrtcSetting& b) {
-    return a.crtc == b.crtc && (a == b || (a.mode == None && b.mode == None));
+void reportNoGuardian(const std::string& why) {
+    std::cerr << "No guardian for the desktop's display mode: " << why << '\n';
 }
 
-// Errors (a CRTC the server will not set) must not end the guardian before it tried the others.
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+std::string reason(int error) { return std::strerror(error); }
 
-struct ScreenSetting {
-    int width = 0;
-    int height = 0;
-    int widthMm = 0;
-    int heightMm = 0;
-    std::vector<CrtcSetting> crtcs;
-};
-
-struct ResourcesFree {
-    void operator()(XRRScreenResources* resources) const { XRRFreeScreenResources(resources); }
-};
-using Resources = std::unique_ptr<XRRScreenResources, ResourcesFree>;
-
-std::vector<CrtcSetting> crtcSettings(Display* display, XRRScreenResources* resources) {
-    std::vector<CrtcSetting> settings;
-    for (int i = 0; i < resources->ncrtc; ++i) {
-        XRRCrtcInfo* info = XRRGetCrtcInfo(display, resources, resources->crtcs[i]);
-        if (!info) continue;
-        settings.push_back({resources->crtcs[i], info->mode, info->x, info->y, info->rotation,
-                            std::vector<RROutput>(info->outputs, info->outputs + info->noutput)});
-        XRRFreeCrtcInfo(info);
-    }
-    return settings;
+// The guardian gets its end of the socket and the standard streams, nothing else of the disk's,
+// and a process group of its own: the terminal's Ctrl+C ends the disk, not what cleans up after it.
+pid_t spawnGuardian(const std::string& program, const std::string& displayName, int guardianEnd, int& error) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, guardianEnd, kGuardianEnd);
+    posix_spawn_file_actions_addclosefrom_np(&actions, kGuardianEnd + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+    std::string name = "zav-guardian", display = displayName;
+    char* arguments[] = {name.data(), display.data(), nullptr};
+    pid_t pid = -1;
+    error = posix_spawn(&pid, program.c_str(), &actions, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? pid : -1;
 }
 
-// The server takes CRTC requests only from a client that told it its RandR version.
-bool randrReady(Display* display) {
-    int event = 0, error = 0, major = 0, minor = 0;
-    return XRRQueryExtension(display, &event, &error) && XRRQueryVersion(display, &major, &minor) &&
-           (major > 1 || minor >= 2);
-}
-
-bool readSetting(Display* display, ScreenSetting& setting) {
-    if (!randrReady(display)) return false;
-    const Window root = DefaultRootWindow(display);
-    const Resources resources(XRRGetScreenResourcesCurrent(display, root));
-    if (!resources) return false;
-    const int screen = DefaultScreen(display);
-    setting = {DisplayWidth(display, screen), DisplayHeight(display, screen), DisplayWidthMM(display, screen),
-               DisplayHeightMM(display, screen), crtcSettings(display, resources.get())};
-    return true;
-}
-
-// Puts back every CRTC that differs from the desktop's setting, within a screen made large enough
-// for both settings first, and then the screen's own size.
-void restore(const char* displayName, const ScreenSetting& desktop) {
-    Display* display = XOpenDisplay(displayName);
-    if (!display) return;
-    XSetErrorHandler(ignoreErrors);
-    randrReady(display);
-    const Window root = DefaultRootWindow(display);
-    const int screen = DefaultScreen(display);
-    auto resize = [&](int width, int height) {
-        if (DisplayWidth(display, screen) == width && DisplayHeight(display, screen) == height) return;
-        XRRSetScreenSize(display, root, width, height, desktop.widthMm, desktop.heightMm);
-        XSync(display, False);
-    };
-    resize(std::max(desktop.width, DisplayWidth(display, screen)),
-           std::max(desktop.height, DisplayHeight(display, screen)));
-    if (const Resources resources{XRRGetScreenResourcesCurrent(display, root)}) {
-        const std::vector<CrtcSetting> now = crtcSettings(display, resources.get());
-        for (const CrtcSetting& wanted : desktop.crtcs) {
-            if (std::any_of(now.begin(), now.end(), [&](const CrtcSetting& c) { return showSame(c, wanted); }))
-                continue;
-            std::vector<RROutput> outputs = wanted.outputs;
-            const Rotation rotation = wanted.mode == None ? Rotation(RR_Rotate_0) : wanted.rotation;
-            XRRSetCrtcConfig(display, resources.get(), wanted.crtc, CurrentTime, wanted.x, wanted.y, wanted.mode,
-                             rotation, outputs.data(), int(outputs.size()));
+// Waits for the guardian's word that it has read the configuration. A signal (a close request)
+// cuts a wait short; the wait goes on for the time left.
+bool awaitReady(int socket, std::string& failure) {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + kStartTimeout;
+    for (;;) {
+        const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+        pollfd ready{socket, POLLIN, 0};
+        const int polled = poll(&ready, 1, int(std::max<decltype(left)>(left, 0)));
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled < 0) {
+            failure = "waiting for it failed: " + reason(errno);
+            return false;
         }
+        if (polled == 0) {
+            failure = "it did not answer within 5 s";
+            return false;
+        }
+        char word = 0;
+        ssize_t got;
+        while ((got = read(socket, &word, 1)) < 0 && errno == EINTR) {}
+        if (got == 1 && word == kReady) return true;
+        failure =
+            got < 0 ? "reading its answer failed: " + reason(errno) : "it could not read the display's configuration";
+        return false;
     }
-    XSync(display, False);
-    resize(desktop.width, desktop.height);
-    XCloseDisplay(display);
 }
 
-// Closes every descriptor but the two given: the guardian must not keep the disk's connections open.
-void closeAllBut(int a, int b) {
-    const int low = std::min(a, b), high = std::max(a, b);
-    for (const auto& [from, to] : {std::pair{3, low - 1}, {low + 1, high - 1}, {high + 1, -1}})
-        if (to < 0 || from <= to) close_range(unsigned(from), to < 0 ? ~0U : unsigned(to), 0);
+int reap(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    return status;
 }
 
-// The guardian's life, in the child: reads the desktop's setting, reports ready, waits.
-[[noreturn]] void guard(const char* displayName, int commands, int replies) {
-    closeAllBut(commands, replies);
-    // The terminal's signals end the disk; the guardian stays to clean up after it.
-    for (int signal : {SIGINT, SIGHUP, SIGTERM, SIGQUIT, SIGPIPE}) ::signal(signal, SIG_IGN);
-    ScreenSetting desktop;
-    Display* display = XOpenDisplay(displayName);
-    const bool known = display && readSetting(display, desktop);
-    if (display) XCloseDisplay(display);
-    if (!known) _exit(1);
-    if (write(replies, &kReady, 1) != 1) _exit(1);
-    close(replies);
-    char command = 0;
-    ssize_t got;
-    while ((got = read(commands, &command, 1)) < 0 && errno == EINTR) {}
-    if (got == 1 && command == kGivenBack) _exit(0);
-    restore(displayName, desktop);
-    _exit(0);
+std::string howItEnded(int status) {
+    if (WIFSIGNALED(status)) return std::string("killed by ") + sigabbrev_np(WTERMSIG(status));
+    return "status " + std::to_string(WEXITSTATUS(status));
 }
 
 }  // namespace
 
-std::unique_ptr<X11ModeGuardian> X11ModeGuardian::start(const std::string& displayName) {
-    int commands[2], replies[2];
-    if (pipe2(commands, O_CLOEXEC) != 0) return nullptr;
-    if (pipe2(replies, O_CLOEXEC) != 0) {
-        close(commands[0]);
-        close(commands[1]);
+std::string X11ModeGuardian::besideThisProgram() {
+    std::string path(PATH_MAX, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    path.resize(size_t(std::max<ssize_t>(length, 0)));
+    return path.substr(0, path.rfind('/') + 1) + "zav-guardian";
+}
+
+std::unique_ptr<X11ModeGuardian> X11ModeGuardian::start(const std::string& displayName, const std::string& program) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        reportNoGuardian("cannot make its socket: " + reason(errno));
         return nullptr;
     }
-    const pid_t pid = fork();
-    if (pid == 0) guard(displayName.c_str(), commands[0], replies[1]);
-    close(commands[0]);
-    close(replies[1]);
-    char reply = 0;
-    pollfd ready{replies[0], POLLIN, 0};
-    constexpr int kStartTimeoutMs = 5'000;
-    const bool started =
-        pid > 0 && poll(&ready, 1, kStartTimeoutMs) == 1 && read(replies[0], &reply, 1) == 1 && reply == kReady;
-    close(replies[0]);
-    if (!started) {
-        std::cerr << "No guardian for the desktop's display mode: it could not read the mode\n";
-        close(commands[1]);
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+    int error = 0;
+    const pid_t pid = spawnGuardian(program, displayName, ends[1], error);
+    close(ends[1]);
+    if (pid < 0) {
+        close(ends[0]);
+        reportNoGuardian("cannot start " + program + ": " + reason(error));
         return nullptr;
     }
-    return std::unique_ptr<X11ModeGuardian>(new X11ModeGuardian(pid, commands[1]));
+    std::string failure;
+    if (!awaitReady(ends[0], failure)) {
+        reportNoGuardian(failure);
+        close(ends[0]);
+        kill(pid, SIGKILL);
+        reap(pid);
+        return nullptr;
+    }
+    return std::unique_ptr<X11ModeGuardian>(new X11ModeGuardian(pid, ends[0]));
+}
+
+bool X11ModeGuardian::tell(char word) {
+    // Without the flag a guardian that has ended would end the disk with SIGPIPE.
+    ssize_t sent;
+    while ((sent = send(socket_, &word, 1, MSG_NOSIGNAL)) < 0 && errno == EINTR) {}
+    return sent == 1;
+}
+
+void X11ModeGuardian::switched() {
+    if (!tell(kSwitched))
+        std::cerr << "The guardian of the desktop's display mode has ended: a crash of the disk would not give "
+                     "the mode back\n";
 }
 
 X11ModeGuardian::~X11ModeGuardian() {
-    // Should the word not arrive, the guardian restores what differs, which by now is nothing.
-    [[maybe_unused]] const ssize_t written = write(pipe_, &kGivenBack, 1);
-    close(pipe_);
-    waitpid(pid_, nullptr, 0);
+    // Should the word not arrive, the guardian restores what the disk changed, which by now is nothing.
+    const bool told = tell(kGivenBack);
+    close(socket_);
+    const int status = reap(pid_);
+    if (!told) std::cerr << "The guardian of the desktop's display mode had ended (" << howItEnded(status) << ")\n";
 }
 
 }  // namespace zav
