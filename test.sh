@@ -25,8 +25,8 @@ fuzz/module_load/run.sh 30
 echo "== end to end in a real X server"
 tests/end_to_end/run.sh build
 
-echo "== built without the test libraries, installed, validated, packaged and run as installed"
-tests/install/run.sh build-install
+echo "== Debian's package: built from debian/, lintian, installed with apt, played, purged"
+tests/install/run.sh build-package
 
 echo "== end to end with a PulseAudio server"
 timeout 300 tests/end_to_end/pulseaudio.sh build
