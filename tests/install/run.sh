@@ -154,10 +154,10 @@ as_user "$work/options"
 for run in "0 --help" "0 --version" "2 --fullscreen" "2 --window --help-me" "2 extra"; do
   read -r expected options <<<"$run"
   status=0
+  # Were the disk started, it would still run when the time is up (status 124).
   # shellcheck disable=SC2086 # the options are words
-  "${zav_command[@]}" $options >"$work/options.out" 2>"$work/options.err" || status=$?
+  timeout 10 "${zav_command[@]}" $options >"$work/options.out" 2>"$work/options.err" || status=$?
   ((status == expected)) || fail "zav-korvath $options ended with $status, not $expected"
-  window_titled >/dev/null 2>&1 && fail "zav-korvath $options started the disk"
   if ((expected == 2)); then
     grep -q -- '--help' "$work/options.err" || fail "zav-korvath $options does not point to --help: $(cat "$work/options.err")"
   fi
