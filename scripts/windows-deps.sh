@@ -15,28 +15,48 @@ sources=(zlib libpng1.6 libsdl2 libopenmpt googletest)
 
 # Source packages come through an apt configuration of our own, so the machine's apt setup stays as
 # it is: its own deb-src entries, state and cache folders. The entries are the machine's own binary
-# ones (sources.list and sources.list.d, in either format) turned into source entries, so the
-# sources come from the same archive and suites as the libraries the Linux build links.
+# ones (sources.list and sources.list.d, in either format) for the release itself, turned into
+# source entries: the same archive the Linux build's libraries come from. The release's own suite
+# only: the pools of its updates drop a version's sources as soon as the next one comes.
 apt_dir=$cache/apt
-apt_opts=(-o Dir::Etc::sourcelist="$apt_dir/sources.list" -o Dir::Etc::sourceparts="$apt_dir/sources.list.d"
+apt_opts=(-o Dir::Etc::sourcelist="$apt_dir/sources.list" -o Dir::Etc::sourceparts=-
           -o Dir::State="$apt_dir/state" -o Dir::Cache="$apt_dir/cache"
           -o Dir::State::status=/var/lib/dpkg/status -o APT::Get::List-Cleanup=0)
 mkdir -p "$apt_dir/state/lists/partial" "$apt_dir/cache/archives/partial"
-wanted=$(mktemp -d)
-trap 'rm -rf "$wanted"' EXIT
-mkdir "$wanted/sources.list.d"
-for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-  if [[ -f $list ]]; then sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list"; fi
-done >"$wanted/sources.list"
-for stanzas in /etc/apt/sources.list.d/*.sources; do
-  if [[ -f $stanzas ]]; then sed 's/^Types:.*/Types: deb-src/' "$stanzas" >"$wanted/sources.list.d/${stanzas##*/}"; fi
-done
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+entries=$(
+  for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    if [[ -f $list ]]; then
+      awk -v release="$release" '$1 == "deb" { $1 = "deb-src"; for (i = 2; i <= NF; i++) if ($i !~ /^\[|\]$|=/) break
+                                               if ($(i + 1) == release) print }' "$list"
+    fi
+  done
+  for stanzas in /etc/apt/sources.list.d/*.sources; do
+    if [[ -f $stanzas ]]; then
+      awk -v release="$release" '
+        function entry() {
+          if (types ~ /(^| )deb( |$)/ && enabled != "no" && (" " suites " ") ~ (" " release " "))
+            for (i = 1; i <= n; i++) print "deb-src" (key ? " [signed-by=" key "]" : "") " " uris[i] " " release " " components
+          types = suites = components = key = enabled = ""; n = 0
+        }
+        /^[[:space:]]*$/ { entry(); next }
+        /^#/ { next }
+        { field = tolower($1); sub(/^[^:]*:[[:space:]]*/, "") }
+        field == "types:" { types = $0 }
+        field == "uris:" { n = split($0, uris, " ") }
+        field == "suites:" { suites = $0 }
+        field == "components:" { components = $0 }
+        field == "signed-by:" { key = $0 }
+        field == "enabled:" { enabled = $0 }
+        END { entry() }' "$stanzas"
+    fi
+  done
+)
+[[ -n $entries ]] || { echo "no apt entry of the machine names the $release suite" >&2; exit 1; }
 # Read again whenever the machine's entries changed, or nothing was read yet.
-if ! diff -r "$wanted/sources.list.d" "$apt_dir/sources.list.d" >/dev/null 2>&1 ||
-  ! cmp -s "$wanted/sources.list" "$apt_dir/sources.list" ||
-  [[ -z $(find "$apt_dir/state/lists" -name '*Sources*' 2>/dev/null | head -n1) ]]; then
-  rm -rf "$apt_dir/sources.list.d"
-  cp -r "$wanted/sources.list" "$wanted/sources.list.d" "$apt_dir/"
+if [[ $entries != "$(cat "$apt_dir/sources.list" 2>/dev/null)" ||
+      -z $(find "$apt_dir/state/lists" -name '*Sources*' 2>/dev/null | head -n1) ]]; then
+  echo "$entries" >"$apt_dir/sources.list"
   apt-get "${apt_opts[@]}" update -qq >&2
 fi
 
