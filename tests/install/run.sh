@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The disk as a Debian user gets it. Builds the binary package from debian/ in a clean copy of the
-# tree (without the tests, which the other stages run), checks it with lintian and checks the
-# desktop entry, metainfo, man page and icons it ships; installs it with apt and plays the
-# installed disk in a virtual X server from an unrelated working directory (the theme, Escape, a
-# song clicked, F10 with status 0); starts it from a user's own MUSICDAT, in a window, and with
-# each launcher option; then purges it and checks that nothing of it is left but the user's music.
+# The disk as a Debian user gets it. Builds the source package and the binary package in a clean
+# copy of the tree (the binary without the tests, which the other stages run), checks both with
+# lintian and checks the desktop entry, metainfo, man page and icons it ships; installs it with apt
+# and plays the installed disk in a virtual X server from an unrelated working directory (the
+# theme, Escape, a song clicked, F10 with status 0); starts it from a user's own MUSICDAT, in a
+# window, and with each launcher option; then purges it and checks that nothing of it is left but
+# the user's music.
 # Usage: tests/install/run.sh [folder]   (default build-package: the copy, the packages, lintian's
 # report and, on failure, what the runs showed and played)
 set -euo pipefail
@@ -23,7 +24,7 @@ we_installed=
 trap '[[ -n $we_installed ]] && apt_get purge zav-korvath >/dev/null 2>&1; cleanup' EXIT
 package_installed && fail "zav-korvath is installed on this machine already; this test installs and purges it"
 
-step "build the binary package from debian/ in a clean copy of the tree"
+step "build the source package and the binary package from debian/ in a clean copy of the tree"
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
 tree=$build/zav-korvath-$version
 rm -rf "$build"/zav-korvath[-_]*
@@ -31,14 +32,18 @@ mkdir -p "$tree"
 (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
   while IFS= read -r -d '' file; do [[ -e $file ]] && printf '%s\0' "$file"; done |
   xargs -0 cp --parents -t "$tree")
+# The source package first, from the clean tree, as a packager would hand it on.
+(cd "$build" && dpkg-source -b "${tree##*/}" >"$work/dpkg-source.log" 2>&1) ||
+  { cat "$work/dpkg-source.log" >&2; fail "dpkg-source"; }
 (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" DEB_BUILD_PROFILES=nocheck \
   dpkg-buildpackage -us -uc -b >"$work/dpkg-buildpackage.log" 2>&1) ||
   { tail -n 40 "$work/dpkg-buildpackage.log" >&2; fail "dpkg-buildpackage"; }
 deb=$build/zav-korvath_${version}_$(dpkg --print-architecture).deb
 [[ -f $deb ]] || fail "no $deb"
 
-step "lintian: no error and no warning"
-lintian --pedantic --info --display-experimental --fail-on error,warning "$build"/zav-korvath_"${version}"_*.changes >"$build/lintian.txt" 2>&1 ||
+step "lintian on the source and binary packages: no error and no warning"
+lintian --pedantic --info --display-experimental --fail-on error,warning "$build/zav-korvath_$version.dsc" \
+  "$build"/zav-korvath_"${version}"_*.changes >"$build/lintian.txt" 2>&1 ||
   { cat "$build/lintian.txt" >&2; fail "lintian"; }
 sed 's/^/   /' "$build/lintian.txt"
 
