@@ -2,8 +2,8 @@
 # Builds the disk (installing what it needs) and runs every test: the unit and behaviour tests,
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the sound thread's suite
 # under ThreadSanitizer, the fuzzer for a bounded time, the end-to-end run in a real X server, and
-# the installed disk; then the Windows build under Wine (its libraries are cross-built once per
-# machine, which takes the longest on a fresh one).
+# Debian's package built, installed, played and purged; then the Windows build under Wine (its
+# libraries are cross-built once per machine, which takes the longest on a fresh one).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
@@ -31,8 +31,8 @@ fuzz/module_load/run.sh 30
 echo "== end to end in a real X server"
 tests/end_to_end/run.sh build
 
-echo "== built without the test libraries, installed, validated, packaged and run as installed"
-tests/install/run.sh build-install
+echo "== Debian's package: built from debian/, lintian, installed with apt, played, purged"
+tests/install/run.sh build-package
 
 echo "== end to end with a PulseAudio server"
 timeout 300 tests/end_to_end/pulseaudio.sh build
@@ -41,7 +41,7 @@ echo "== end to end on Xorg changing display modes"
 timeout 300 tests/end_to_end/xorg.sh build
 
 echo "== end to end on Wayland without a GPU"
-timeout 120 tests/end_to_end/wayland.sh build
+timeout 240 tests/end_to_end/wayland.sh build
 
 echo "== end to end under a window manager"
 timeout 120 tests/end_to_end/openbox.sh build

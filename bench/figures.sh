@@ -12,7 +12,7 @@
 #  - click to sound on PulseAudio: the disk playing into a server of its own with a null sink,
 #    whose monitor is recorded; from the click on a song, Mute before each, to the first sound
 #    of the song reaching the sink (bench/figures/click_to_sound.py, the median of 10 clicks).
-# Usage: bench/figures.sh [build-dir]   (default: build/, as ./run.sh leaves it)
+# Usage: bench/figures.sh [build-dir]   (default: build/, as ./test.sh leaves it)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)

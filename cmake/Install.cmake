@@ -46,9 +46,9 @@ install(FILES ${zav_staged}/zav-korvath.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/ma
 
 set(HOMEPAGE ${ZAV_HOMEPAGE})
 set(VERSION ${PROJECT_VERSION})
-configure_file(${zav_data}/org.example.ZavKorvath.metainfo.xml.in ${zav_staged}/org.example.ZavKorvath.metainfo.xml
+configure_file(${zav_data}/org.example.zavkorvath.metainfo.xml.in ${zav_staged}/org.example.zavkorvath.metainfo.xml
                @ONLY)
-install(FILES ${zav_staged}/org.example.ZavKorvath.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${zav_staged}/org.example.zavkorvath.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 foreach(size 16 32 48 64 128 256)
   install(FILES ${zav_data}/icons/${size}x${size}/zav-korvath.png

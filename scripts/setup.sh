@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the disk needs (only those missing) and builds it into build/.
+# Installs the Debian packages the disk needs (only those missing) and builds it: for running into
+# build-run/, for testing into build/. Each keeps its own folder, so neither rebuilds the other's.
 # Usage: scripts/setup.sh [run|test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +10,7 @@ if [[ "${1:-run}" == test ]]; then
   packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick openmpt123 time
              clang libclang-rt-14-dev desktop-file-utils appstream man-db dpkg-dev file python3-numpy
              pulseaudio pulseaudio-utils xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
-             weston openbox procps g++-mingw-w64-x86-64 wine wine64 x11-apps)
+             weston openbox procps g++-mingw-w64-x86-64 wine wine64 x11-apps debhelper lintian)
 fi
 
 missing=()
@@ -26,7 +27,7 @@ fi
 
 # The tests, benchmarks and tools only when testing: running needs none of their libraries.
 # Testing also turns warnings into errors.
-testing=OFF
-[[ "${1:-run}" == test ]] && testing=ON
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing -DZAV_WERROR=$testing >/dev/null
-cmake --build build -j"$(nproc)"
+testing=OFF build=build-run
+[[ "${1:-run}" == test ]] && testing=ON build=build
+cmake -S . -B $build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing -DZAV_WERROR=$testing >/dev/null
+cmake --build $build -j"$(nproc)"

@@ -22,7 +22,11 @@ unpacked=$work/unpacked
 mkdir -p "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$zip")
 folder=$(ls -d "$unpacked"/zav-korvath-*-win64)
-for f in zav.exe README.txt LICENSE.txt; do [[ -f $folder/$f ]] || fail "the zip has no $f"; done
+for f in zav.exe README.txt LICENSE.txt licenses/zav-korvath.txt licenses/zlib.txt licenses/libpng1.6.txt \
+  licenses/libsdl2.txt licenses/libopenmpt.txt licenses/mingw-w64-x86-64-dev.txt \
+  licenses/gcc-mingw-w64-x86-64-posix-runtime.txt; do
+  [[ -s $folder/$f ]] || fail "the zip has no $f"
+done
 (($(ls "$folder"/MUSICDAT/*.zav | wc -l) == 13)) || fail "the zip's MUSICDAT does not hold the thirteen modules"
 
 step "zav.exe: windowed, with its version, needing no DLL beyond Windows' own"

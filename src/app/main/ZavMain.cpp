@@ -2,15 +2,26 @@
 #include <iostream>
 
 #include "app/Entry.h"
+#include "app/ProgramOptions.h"
+#include "app/WindowedDisplay.h"
 #include "music/openmpt/OpenmptModuleLibrary.h"
 #include "platform/sdl/SdlPlatform.h"
 
-// With the arguments SDL's own entry point (Windows) passes on, though none is read.
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const std::optional<zav::ScreenChoice> choice = zav::screenChoiceFrom({argv + 1, argv + argc});
+    if (!choice) {
+        std::cerr << zav::ApplicationTitle << ": the one option is --window\n";
+        return 2;
+    }
     try {
         // Declared in this order so the library ends before the platform whose sound it plays.
         zav::SdlPlatform platform(zav::ApplicationTitle);
-        const zav::Platform parts = platform.parts();
+        const zav::Platform whole = platform.parts();
+        zav::WindowedDisplay windowed(whole.display);
+        const zav::Platform parts =
+            *choice == zav::ScreenChoice::Window
+                ? zav::Platform{windowed, whole.clock, whole.events, whole.dialogs, whole.files, whole.audio}
+                : whole;
         zav::OpenmptModuleLibrary library(parts.audio);
         return zav::runDisk(parts, library);
     } catch (const std::exception& e) {
