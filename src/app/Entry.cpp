@@ -5,7 +5,7 @@
 namespace zav {
 
 Disk::Disk(const Platform& platform, ModuleLibrary& library)
-    : files_(platform.files), application_(platform), player_(library, application_) {
+    : files_(platform.files), application_(platform), player_(library, failures_) {
     application_.Title = ApplicationTitle;
     application_.Icon = programImage("mainicon.png");
 }

@@ -11,6 +11,17 @@ namespace zav {
 
 inline constexpr const char* ApplicationTitle = "Z.A.V - Korvath";
 
+// The library's failures shown in a box of the application, which then ends the program.
+class ApplicationFailures final : public PlayerFailureSink {
+public:
+    explicit ApplicationFailures(TApplication& application) : application_(application) {}
+    void showFailure(const std::string& message) override { application_.messageBox(message); }
+    [[noreturn]] void endProgram() override { application_.endProgram(); }
+
+private:
+    TApplication& application_;
+};
+
 // The disk put together on a platform and a module library, both of which outlive it: the
 // application, the playback controller and, once created, the screen. The program and the
 // tests build it the same way.
@@ -31,6 +42,7 @@ public:
 private:
     const FileSystem& files_;
     TApplication application_;
+    ApplicationFailures failures_{application_};
     PlaybackController player_;
     std::unique_ptr<TFormZAV> screen_;  // last, so it goes first
 };

@@ -1,8 +1,7 @@
 #include "music/PlaybackController.h"
 
+#include <exception>
 #include <string>
-
-#include "screen/Application.h"
 
 namespace zav {
 
@@ -30,9 +29,11 @@ void PlaybackController::ClosePlayer() {
 
 void PlaybackController::ReportPlayerError() {
     const char* text = library_.errorMessage(library_.lastError());
-    application_.messageBox("MIDAS error: " + std::string(text ? text : ""));
+    failures_.showFailure("MIDAS error: " + std::string(text ? text : ""));
     library_.close();
-    application_.endProgram();
+    failures_.endProgram();
+    // A sink whose end returned broke its contract: going on would play into a closed library.
+    std::terminate();
 }
 
 }  // namespace zav

@@ -3,17 +3,15 @@
 #include <string_view>
 
 #include "music/ModuleLibrary.h"
+#include "music/PlayerFailureSink.h"
 
 namespace zav {
 
-class TApplication;
-
 // All of the program's sound goes through here. Every failure the library reports is shown
-// with the library's own text and ends the program.
+// with the library's own text and ends the program, both through `failures`.
 class PlaybackController {
 public:
-    PlaybackController(ModuleLibrary& library, TApplication& application)
-        : library_(library), application_(application) {}
+    PlaybackController(ModuleLibrary& library, PlayerFailureSink& failures) : library_(library), failures_(failures) {}
 
     // Restarts the library and plays the module from its beginning in an endless loop.
     void StartModule(std::string_view path);
@@ -29,7 +27,7 @@ public:
 
 private:
     ModuleLibrary& library_;
-    TApplication& application_;
+    PlayerFailureSink& failures_;
 };
 
 }  // namespace zav
