@@ -181,7 +181,7 @@ void TFormZAV::createSequences() {
     std::array<TImage*, MenuEntryCount> highlights{};
     for (size_t i = 0; i < MenuEntryCount; ++i) highlights[i] = as<TImage>(findControl(MenuHighlights[i]));
     std::array<const TImage*, SongEntries.size()> songLines{};
-    for (size_t i = 0; i < SongEntries.size(); ++i) songLines[i] = as<TImage>(findControl(SongEntries[i].songLine));
+    for (size_t i = 0; i < SongEntries.size(); ++i) songLines[i] = as<TImage>(findControl(SongControls[i].songLine));
     menu_.emplace(MenuParts{highlights, songLines, files_, player_, *strip_});
     credits_.emplace(CreditsParts{*PanelMenu, *PanelCredits, *TitulkyPanel, *Titulky, *PanelSTextem, *TimerScrollText,
                                   *TimerScreen, *TimerTitulky, TransitionTicks, CreditsOpening});

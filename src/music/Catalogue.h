@@ -5,30 +5,28 @@
 
 namespace zav {
 
-// One menu song: the name of its entry, the names of its controls and its module file, relative
-// to the working directory. assets/songs.tsv, which the tools read, lists the same songs.
+// One menu song: the name of its entry and its module file, relative to the working directory.
+// assets/songs.tsv, which the tools read, lists the same songs; the menu's controls for each are
+// the screen's business (sequences/MenuSongControls.h).
 struct SongEntry {
     std::string_view entry;
-    std::string_view hotZone;
-    std::string_view highlight;
     std::string_view moduleFile;
-    std::string_view songLine;
 };
 
 // In menu order, top to bottom.
 inline constexpr std::array<SongEntry, 12> SongEntries = {{
-    {"Clouds", "Clouds1", "Clouds2", "MUSICDAT/clouds.zav", "Text1"},
-    {"Intos", "Intos1", "Intos2", "MUSICDAT/intots.zav", "Text7"},
-    {"Labyrinth", "Labyrinth1", "Labyrinth2", "MUSICDAT/labyrint.zav", "Text8"},
-    {"LastCrusader", "lastcrusader1", "LastCrusader2", "MUSICDAT/lcrusade.zav", "Text9"},
-    {"Psycho", "Psycho1", "Psycho2", "MUSICDAT/psycho.zav", "Text10"},
-    {"CyberDream", "Cyberdream1", "CyberDream2", "MUSICDAT/cyber_dr.zav", "text2"},
-    {"Friends", "Friends1", "Friends2", "MUSICDAT/friends.zav", "text5"},
-    {"Frail", "Frail1", "Frail2", "MUSICDAT/frailove.zav", "text4"},
-    {"Inborn", "Inborn1", "Inborn2", "MUSICDAT/inborn.zav", "text6"},
-    {"Toots", "Toots1", "Toots2", "MUSICDAT/toots.zav", "Text11"},
-    {"Turrican", "Turrican1", "Turrican2", "MUSICDAT/turric2.zav", "Text12"},
-    {"DFactory", "DFactory1", "DFactory2", "MUSICDAT/dfactory.zav", "Text3"},
+    {"Clouds", "MUSICDAT/clouds.zav"},
+    {"Intos", "MUSICDAT/intots.zav"},
+    {"Labyrinth", "MUSICDAT/labyrint.zav"},
+    {"LastCrusader", "MUSICDAT/lcrusade.zav"},
+    {"Psycho", "MUSICDAT/psycho.zav"},
+    {"CyberDream", "MUSICDAT/cyber_dr.zav"},
+    {"Friends", "MUSICDAT/friends.zav"},
+    {"Frail", "MUSICDAT/frailove.zav"},
+    {"Inborn", "MUSICDAT/inborn.zav"},
+    {"Toots", "MUSICDAT/toots.zav"},
+    {"Turrican", "MUSICDAT/turric2.zav"},
+    {"DFactory", "MUSICDAT/dfactory.zav"},
 }};
 
 inline constexpr std::string_view ThemeFile = "MUSICDAT/theme.zav";

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "music/Catalogue.h"
+#include "sequences/MenuSongControls.h"
 #include "screen/Controls.h"
 
 namespace zav {
@@ -17,7 +18,7 @@ inline constexpr size_t MenuEntryCount = SongEntries.size() + 3;
 // The highlights of the menu entries, top to bottom: the twelve songs, then Credits, Mute and Quit.
 inline constexpr std::array<std::string_view, MenuEntryCount> MenuHighlights = [] {
     std::array<std::string_view, MenuEntryCount> names{};
-    for (size_t i = 0; i < SongEntries.size(); ++i) names[i] = SongEntries[i].highlight;
+    for (size_t i = 0; i < SongEntries.size(); ++i) names[i] = SongControls[i].highlight;
     names[SongEntries.size()] = "Credits2";
     names[SongEntries.size() + 1] = "Mute2";
     names[SongEntries.size() + 2] = "Quit2";

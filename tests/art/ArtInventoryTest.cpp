@@ -16,6 +16,7 @@
 #include "assets/EmbeddedAssets.h"
 #include "music/Catalogue.h"
 #include "screen/PngDecoder.h"
+#include "sequences/MenuSongControls.h"
 
 using namespace zav;
 
@@ -217,7 +218,7 @@ struct MenuEntryCase {
 
 std::vector<MenuEntryCase> menuEntries() {
     std::vector<MenuEntryCase> entries;
-    for (const SongEntry& song : SongEntries) entries.push_back({song.hotZone, song.highlight});
+    for (const MenuSongControls& song : SongControls) entries.push_back({song.hotZone, song.highlight});
     entries.push_back({"Credits1", "Credits2"});
     entries.push_back({"Mute1", "Mute2"});
     entries.push_back({"Quit1", "Quit2"});
@@ -254,24 +255,24 @@ INSTANTIATE_TEST_SUITE_P(Inventory, MenuEntry, testing::ValuesIn(menuEntries()),
 // A title narrower than its hot zone lights while the pointer is over empty black beside it.
 TEST(MenuEntry, songTitlesFillMostOfTheirHotZonesWidth) {
     RgbaImage background = picture("ImageMenuPozadi");
-    for (const SongEntry& song : SongEntries) {
+    for (const MenuSongControls& song : SongControls) {
         Box hot = rectangleOf(song.hotZone);
         auto found = letteringBox(background, rectangleOf(song.highlight));
-        ASSERT_TRUE(found.has_value()) << song.entry;
+        ASSERT_TRUE(found.has_value()) << song.highlight;
         EXPECT_GE(10 * (found->right - found->left + 1), 7 * (hot.right - hot.left + 1))
-            << song.entry << ": " << *found << " in a zone of columns " << hot.left << ".." << hot.right;
+            << song.highlight << ": " << *found << " in a zone of columns " << hot.left << ".." << hot.right;
     }
 }
 
 TEST(MenuEntry, songTitlesAreCentredOnColumn433OnAPitchOf20Rows) {
     RgbaImage background = picture("ImageMenuPozadi");
     std::optional<int> previousTop;
-    for (const SongEntry& song : SongEntries) {
+    for (const MenuSongControls& song : SongControls) {
         auto found = letteringBox(background, rectangleOf(song.highlight));
-        ASSERT_TRUE(found.has_value()) << song.entry;
-        EXPECT_LE(std::abs(found->left + found->right - 2 * 433), 1) << song.entry;
+        ASSERT_TRUE(found.has_value()) << song.highlight;
+        EXPECT_LE(std::abs(found->left + found->right - 2 * 433), 1) << song.highlight;
         if (previousTop) {
-            EXPECT_EQ(found->top - *previousTop, 20) << song.entry;
+            EXPECT_EQ(found->top - *previousTop, 20) << song.highlight;
         }
         previousTop = found->top;
     }
@@ -279,7 +280,7 @@ TEST(MenuEntry, songTitlesAreCentredOnColumn433OnAPitchOf20Rows) {
 
 // ---------------------------------------------------------------------------------------------
 
-class SongLine : public testing::TestWithParam<SongEntry> {};
+class SongLine : public testing::TestWithParam<MenuSongControls> {};
 
 TEST_P(SongLine, fillsItsWidthWithinTheTop41RowsOnBlack) {
     RgbaImage line = picture(GetParam().songLine);
@@ -292,7 +293,7 @@ TEST_P(SongLine, fillsItsWidthWithinTheTop41RowsOnBlack) {
         for (int x = 0; x < line.width; ++x) ASSERT_EQ(brightest(line, x, y), 0) << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Inventory, SongLine, testing::ValuesIn(SongEntries),
+INSTANTIATE_TEST_SUITE_P(Inventory, SongLine, testing::ValuesIn(SongControls),
                          [](const auto& info) { return std::string(info.param.songLine); });
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "music/Catalogue.h"
+#include "sequences/MenuSongControls.h"
 
 using namespace zav;
 
@@ -42,7 +43,7 @@ TEST(Catalogue, AgreesWithTheSongTableTheToolsRead) {
         ASSERT_GE(row.size(), 7u) << i;
         EXPECT_EQ(row[0], SongEntries[i].entry);
         EXPECT_EQ("MUSICDAT/" + row[1], SongEntries[i].moduleFile) << row[0];
-        EXPECT_EQ(row[6], SongEntries[i].songLine) << row[0];
+        EXPECT_EQ(row[6], SongControls[i].songLine) << row[0];
     }
     const Row& theme = rows.back();
     ASSERT_GE(theme.size(), 2u);

@@ -13,6 +13,7 @@
 #include "ResidentSet.h"
 #include "ScreenInvariants.h"
 #include "music/Catalogue.h"
+#include "sequences/MenuSongControls.h"
 
 using namespace zav;
 
@@ -47,9 +48,10 @@ bool inMenu(const TFormZAV& f) {
 std::string songPickBroken(DiskFixture& disk, int song, bool playingBefore) {
     const TFormZAV& f = disk.form();
     const SongEntry& entry = SongEntries[song];
-    const auto* line = static_cast<const TImage*>(f.findControl(entry.songLine));
+    const std::string_view songLine = SongControls[song].songLine;
+    const auto* line = static_cast<const TImage*>(f.findControl(songLine));
     if (!f.ScrollText->picture().sharesPixelsWith(line->picture()) || f.StripPasses != 0 || f.MainStripShowing != 0)
-        return std::string("the strip does not start ") + std::string(entry.songLine);
+        return std::string("the strip does not start ") + std::string(songLine);
     const bool present = disk.files.files.count(std::string(entry.moduleFile)) > 0;
     const int loads = disk.library.count("load " + std::string(entry.moduleFile));
     if (present && (loads != 1 || !disk.library.playing)) return std::string(entry.moduleFile) + " is not playing";

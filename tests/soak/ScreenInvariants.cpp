@@ -1,14 +1,14 @@
 #include "ScreenInvariants.h"
 
 #include "MenuPoints.h"
-#include "music/Catalogue.h"
+#include "sequences/MenuSongControls.h"
 
 namespace zav {
 
 ScreenInvariants::ScreenInvariants(DiskFixture& disk) : disk_(disk) {
     const TFormZAV& f = disk.form();
     for (const MenuPoint& p : MenuPoints) highlights_.push_back(f.findControl(p.highlight));
-    for (const SongEntry& song : SongEntries)
+    for (const MenuSongControls& song : SongControls)
         stripHolders_.push_back(static_cast<const TImage*>(f.findControl(song.songLine)));
     stripHolders_.push_back(f.TextHlavni);
 }
