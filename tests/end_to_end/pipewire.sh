@@ -76,6 +76,9 @@ through() {
   xdotool key Escape
   wait_until 8 "the menu after Escape" menu_shows "$audio_driver-menu"
   servers_killed
+  # The disk counts a device that has pulled nothing for a second as gone (its driver does not
+  # tell): the servers stay down that long, as a click sooner is lost with the old device.
+  sleep 1.1
   kill -0 "$zav_pid" 2>/dev/null || fail "the disk ended with the servers"
   servers_up
   record "$audio_driver-restarted"
