@@ -37,6 +37,9 @@ tests/install/run.sh build-package
 echo "== end to end with a PulseAudio server"
 timeout 300 tests/end_to_end/pulseaudio.sh build
 
+echo "== end to end with a PipeWire server"
+timeout 300 tests/end_to_end/pipewire.sh build
+
 echo "== end to end on Xorg changing display modes"
 timeout 300 tests/end_to_end/xorg.sh build
 

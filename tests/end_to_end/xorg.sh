@@ -2,8 +2,9 @@
 # Runs the disk on a real X server that changes display modes (Xorg with its dummy video driver,
 # no window manager) and checks the mode during each run and after it ends every way it can: F10,
 # SIGTERM, a library error, the refusal of a missing module and kill -9; with its guardian killed
-# first; and two disks at once, ended in either order. Three screens: one with
-# 1024x768, 800x600 and 640x480 at 16 bits, one with only larger modes, one with only smaller.
+# first; two disks at once, ended in either order; and kill -9 after another program set a mode.
+# Three screens: one with 1024x768, 800x600 and 640x480 at 16 bits, one with only larger modes,
+# one with only smaller.
 # Xorg needs root, as the test command runs in CI.
 # Usage: tests/end_to_end/xorg.sh <build-dir>
 set -euo pipefail
@@ -141,6 +142,17 @@ all_modes() {
   two_disks first second
   two_disks second first
   two_disks first second-killed
+
+  step "kill -9 after another program set 800x600: the guardian leaves that program's mode alone"
+  switched_run other 640x480
+  xrandr -s 800x600
+  wait_until 3 "the other program's 800x600" mode_is 800x600
+  guardian=$(guardian_of "$zav_pid")
+  kill -KILL "$zav_pid"
+  wait "$zav_pid" 2>/dev/null || true
+  zav_pid=
+  wait_until 5 "the guardian ending" process_ended "$guardian"
+  mode_is 800x600 || fail "the guardian set $(current_mode) over the other program's 800x600"
 }
 
 # guardian_of PID: the guardian the disk PID started.

@@ -8,6 +8,9 @@ namespace {
 // on PulseAudio is about this much again: a click is heard within about 60 ms. The sound thread
 // wakes 23 times a second, a small part of what the 60 Hz screen costs.
 constexpr Uint16 kBufferFrames = 2048;
+// A device that has pulled nothing for this long while playing is gone, whatever SDL says: its
+// PipeWire driver goes on reporting a device whose server ended as playing.
+constexpr Uint64 kSilentForMs = 1000;
 
 }  // namespace
 
@@ -47,15 +50,22 @@ bool SdlAudioDevice::open(Render render, std::string& error) {
 
 bool SdlAudioDevice::lost() const {
     // An open device is paused or playing until SDL finds it gone.
-    return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
+    if (device_ == 0) return false;
+    return SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED ||
+           (resumed_ && SDL_GetTicks64() - lastPull_ > kSilentForMs);
 }
 
 void SdlAudioDevice::resume() {
-    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+    if (device_ == 0 || resumed_) return;
+    lastPull_ = SDL_GetTicks64();
+    resumed_ = true;
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 void SdlAudioDevice::pause() {
-    if (device_ != 0) SDL_PauseAudioDevice(device_, 1);
+    if (device_ == 0) return;
+    resumed_ = false;
+    SDL_PauseAudioDevice(device_, 1);
 }
 
 void SdlAudioDevice::lock() {
@@ -71,11 +81,13 @@ void SdlAudioDevice::close() {
     SDL_CloseAudioDevice(device_);
     device_ = 0;
     render_ = nullptr;
+    resumed_ = false;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SDLCALL SdlAudioDevice::trampoline(void* self, Uint8* stream, int bytes) {
     auto& device = *static_cast<SdlAudioDevice*>(self);
+    device.lastPull_ = SDL_GetTicks64();
     device.render_(reinterpret_cast<int16_t*>(stream), size_t(bytes) / (kChannels * sizeof(int16_t)));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <atomic>
 #include <string>
 
 #include "platform/AudioDevice.h"
@@ -31,6 +32,9 @@ private:
     std::string name_;
     SDL_AudioDeviceID device_ = 0;
     Render render_;
+    bool resumed_ = false;
+    // When the device's thread last pulled frames (SDL's ticks); read on the loop's thread.
+    std::atomic<Uint64> lastPull_{0};
 };
 
 }  // namespace zav
