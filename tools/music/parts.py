@@ -3,7 +3,7 @@
 Every part gets the section (its first row, bar count and chords) and writes
 notes relative to the chords, so bass, chords and tunes always agree.
 """
-from score import STEPS_PER_BAR
+from score import GLIDE_SECONDS, STEPS_PER_BAR
 from harmony import suspended, voicing
 from theory import nearest
 
@@ -57,7 +57,7 @@ def _hit(score, ch, row, ins, pitch, sym):
     score.note(ch, row, pitch, ins, LEVELS[sym])
 
 
-def bass(score, section, ch, ins, pattern, octave=36, gate=None, vol=52, glide=0x18):
+def bass(score, section, ch, ins, pattern, octave=36, gate=None, vol=52, glide_seconds=GLIDE_SECONDS):
     """pattern: one char per step: R root, O octave, F fifth, T third, S seventh,
     N the next chord's root, '-' hold, '.' rest (key-off), ' ' let ring.
     A letter after '-' glides into its note from the held one (tone portamento);
@@ -87,7 +87,7 @@ def bass(score, section, ch, ins, pattern, octave=36, gate=None, vol=52, glide=0
         if before == " " and midi == ringing or step == 0 and score.resume(ch, row, midi, ins):
             pass
         elif before == "-" and ringing is not None:
-            score.glide(ch, row, midi, glide, level)
+            score.glide(ch, row, midi, ringing, level, glide_seconds)
         else:
             score.note(ch, row, midi, ins, level)
         ringing, before = midi, sym

@@ -108,7 +108,7 @@ class Piece:
         for s in self.sections:
             s.start = start * STEPS_PER_BAR
             start += s.bars
-        self.score = Score(self.channels, start, self.pans)
+        self.score = Score(self.channels, start, self.pans, self.bpm)
         for sec in self.sections:
             for step in range(sec.bars * STEPS_PER_BAR):
                 self.score.gain[sec.start + step] = sec.level * PHRASE[step // STEPS_PER_BAR % len(PHRASE)]
@@ -126,6 +126,10 @@ class Piece:
 
     def write(self, path, global_volume):
         """global_volume above 64 (the format's most) raises the samples' own volumes instead."""
+        played = self.score.notes()
+        for number, ins in enumerate(self.instruments, 1):
+            if hasattr(ins, "realise"):
+                ins.realise(played.get(number, set()))
         for ins in self.instruments:
             for sample in ins.samples:
                 sample.volume = min(64, round(sample.volume * max(1.0, global_volume / 64)))

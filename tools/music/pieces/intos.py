@@ -37,7 +37,7 @@ def compose():
 
     theme = Theme(seed=203, style="busy", center=76, low=67, high=88)
     hook = Theme(seed=211, style="flowing", center=79, low=69, high=91)
-    chip = Feel(glide=0.3, scoop=0.3, lay=0.0, glide_speed=0x60)
+    chip = Feel(glide=0.3, scoop=0.3, lay=0.0, glide_seconds=0.08)
     fills = ["....x.......xxxx", "x.x.x.xxx.x.xxxx", "....x.x.xxx.xxxx"]
     for i, s in enumerate(p.sections):
         beat = "X.....x.X.......", "....X.......X..."
