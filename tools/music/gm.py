@@ -125,7 +125,7 @@ class Shape:
         self.budget = budget
 
 
-def _sample(zone, partner, shape):
+def _sample(zone, partner, shape, transpose):
     x, (loop_start, loop_end) = _mono(zone, partner)
     rate = zone.sample.rate
     looped = zone.looped() and 0 <= loop_start < loop_end <= len(x) and loop_end - loop_start >= 8
@@ -159,7 +159,7 @@ def _sample(zone, partner, shape):
         data = np.concatenate(([0.0], data))
         start = start + 1 if start is not None else None
     semis = (12 * math.log2(rate * ratio / BASE) + 60 - zone.root() + zone[sf2.COARSE_TUNE]
-             + (zone.sample.correction + zone[sf2.FINE_TUNE]) / 100.0 + shape.transpose)
+             + (zone.sample.correction + zone[sf2.FINE_TUNE]) / 100.0 + transpose)
     relative = int(math.floor(semis))
     finetune = int(round((semis - relative) * 128))
     if finetune > 127:
@@ -224,6 +224,23 @@ def _auto_vibrato(zone, shape, bpm):
     return (0, sweep, depth, rate)
 
 
+# Where each melodic program sounds as its players play it (lowest, highest MIDI note).
+NATURAL_RANGE = {0: (21, 108), 4: (28, 103), 5: (28, 103), 7: (29, 89), 9: (67, 108), 16: (24, 96),
+                 29: (40, 86), 30: (40, 86), 32: (28, 67), 33: (28, 67), 35: (28, 67), 36: (28, 67),
+                 38: (24, 72), 39: (24, 72), 42: (36, 76), 46: (24, 103), 47: (40, 57), 48: (28, 96),
+                 49: (28, 96), 52: (48, 81), 53: (48, 81), 56: (54, 82), 60: (34, 77), 61: (40, 82),
+                 62: (36, 84), 66: (44, 75), 73: (60, 96)}
+
+
+def _octaves_into_range(program, bank_number, notes):
+    """The octave shift (0, -12, +12, -24) that puts most of the notes inside the program's natural
+    range: a line written too high for a horn is played an octave down, as an arranger would."""
+    if bank_number != 0 or program not in NATURAL_RANGE or not notes:
+        return 0
+    low, high = NATURAL_RANGE[program]
+    return min((0, -12, 12, -24), key=lambda shift: sum(not low <= n + shift <= high for n in notes))
+
+
 class BankInstrument(Instrument):
     """An XM instrument whose samples come from one bank preset (or one key of a drum kit)."""
 
@@ -250,7 +267,9 @@ class BankInstrument(Instrument):
     def realise(self, notes):
         """Build the samples for the notes (MIDI numbers) the piece plays on this instrument."""
         pairs = sorted(self._zones(), key=lambda p: p[0].keys)
-        sounding = sorted({n + self.shape.transpose for n in notes} or {60})
+        written = {n + self.shape.transpose for n in notes}
+        self.transpose = self.shape.transpose + _octaves_into_range(self.program, self.bank_number, written)
+        sounding = sorted({n + self.transpose for n in notes} or {60})
         if self.key is not None:
             sounding = [self.key]
         def covering(n):
@@ -261,7 +280,7 @@ class BankInstrument(Instrument):
         for count in range(min(self.shape.zones, len(needed)), 0, -1):
             keep = np.linspace(0, len(needed) - 1, count).round().astype(int)
             chosen = [pairs[needed[i]] for i in sorted(set(keep))]
-            raw = [_sample(z, p, self.shape) for z, p in chosen]
+            raw = [_sample(z, p, self.shape, self.transpose) for z, p in chosen]
             if sum(len(s.data) for s in raw) * 2 <= self.shape.budget:
                 break
         peak = max(np.abs(s.data).max() for s in raw) or 1.0
@@ -274,7 +293,7 @@ class BankInstrument(Instrument):
         roots = [z.root() for z, _ in chosen]
         self.keymap = [0] * 96
         for note in range(96):
-            midi = note + 12 + self.shape.transpose
+            midi = note + 12 + self.transpose
             inside = [i for i, (z, _) in enumerate(chosen) if z.keys[0] <= midi <= z.keys[1]]
             self.keymap[note] = inside[0] if inside else min(range(len(roots)), key=lambda i: abs(roots[i] - midi))
         first = chosen[len(chosen) // 2][0]

@@ -238,8 +238,8 @@ def _write(score, section, ch, ins, notes, vol, echo, vibrato, feel=STILL, rng=N
             for k, r in enumerate(range(row + 3, row + length)):
                 score.effect(ch, r, VIBRATO, speed << 4 | min(depth, 1 + k // 3))
         if length >= 8:
-            # Shape a long note by about a third of its level, a slide row moving it by five.
-            for r in list(range(row + 4, row + length, 3))[:max(1, round(level * 0.3 / 5))]:
+            # Shape a long note by about half its level (6 dB), a slide row moving it by five.
+            for r in list(range(row + 4, row + length))[:max(1, round(level * 0.5 / 5))]:
                 score.slide(ch, r, +1 if feel.swell else -1)
         if echo:
             ech, delay, share, pan = echo

@@ -33,7 +33,7 @@ def compose():
     theme = Theme(seed=102, style="broad", center=74, low=66, high=86)
     breath = Feel(glide=0.5, scoop=0.3, lay=0.0, swell=True, glide_seconds=0.2)
     for i, s in enumerate(p.sections):
-        pad_part(p.score, s, (PAD1, PAD2, PAD3, PAD4), warm if s.name != "bridge" else air, center=62,
+        pad_part(p.score, s, (PAD1, PAD2, PAD3), warm if s.name != "bridge" else air, center=62,
                  vol=40 if s.name != "intro" else 36, swell=s.name in ("intro", "bridge"))
         bass(p.score, s.span(2 if s.name == "intro" else 0), SUB, sub, "R" + " " * 15, octave=38, vol=44)
         # Bells drift in after the intro's first four bars and rest through the bridge.

@@ -56,7 +56,7 @@ def compose():
             stabs(p.score, s, (STAB1, STAB2, STAB3, STAB4), stab,
                   "x..x..x...x..x.." if "verse" in s.name else "x.x..x.x..x..x.x", center=64, vol=36, gate=2)
         else:
-            pad_part(p.score, s, (STAB1, STAB2, STAB3, STAB4), pad_i, center=64, vol=36, swell=True)
+            pad_part(p.score, s, (STAB1, STAB2, STAB3), pad_i, center=64, vol=36, swell=True)
         arpeggio(p.score, s.span(8 if "verse" in s.name else 0), ARP, bell, "0214" "2031", center=74, vol=22, rate=2)
         if "verse" in s.name:
             realise(p.score, s, LEAD, lead, verse_tune, variation=i // 3, vol=40, echo=(ECHO, 3, 0.4, 0x40),

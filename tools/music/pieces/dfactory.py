@@ -26,8 +26,8 @@ def compose():
 
     kick = p.add(gm.drum("kick", bpm, POWER_KIT, 36))
     snare = p.add(gm.drum("snare", bpm, POWER_KIT, 38, volume=56))
-    metal = p.add(gm.drum("metal", bpm, POWER_KIT, 52, volume=40, max_seconds=0.6))
-    hiss = p.add(gm.drum("steam", bpm, POWER_KIT, 46, volume=28))
+    metal = p.add(gm.drum("metal", bpm, POWER_KIT, 52, volume=26, max_seconds=0.6))
+    hiss = p.add(gm.drum("steam", bpm, POWER_KIT, 46, volume=16))
     anvil = p.add(gm.preset("anvil", bpm, 113, volume=34, transpose=-12))
     grind = p.add(gm.preset("grind bass", bpm, 87, volume=52, transpose=-12))
     buzz = p.add(gm.preset("distortion", bpm, 30, volume=40, transpose=-12))

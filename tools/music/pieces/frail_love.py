@@ -41,7 +41,7 @@ def compose():
         bass(p.score, s.span(8 if s.name == "verse" else 0), BASS, bass_i,
              "R" + " " * 7 + "F" + " " * 7 if s.name != "intro" else "R" + " " * 15, octave=36, vol=44)
         if s.name != "intro" and s.name != "verse":
-            pad_part(p.score, s, (STR1, STR2, STR3, STR4), strings, center=64, vol=34, swell=s.name == "chorus")
+            pad_part(p.score, s, (STR1, STR2, STR3), strings, center=64, vol=34, swell=s.name == "chorus")
         if s.name in ("verse", "verse2"):
             realise(p.score, s, LEAD, singer, verse_tune, variation=0 if s.name == "verse" else 2, vol=50,
                     echo=(ECHO, 4, 0.3, 0xC0), vibrato=0x55, feel=sing)

@@ -64,7 +64,7 @@ def compose():
             stabs(p.score, s.span(8 if s.name == "groove" else 0), (STAB1, STAB2, STAB3, STAB4), stab,
                   "..x..x....x..x.." if s.name != "groove2" else "..x..x..x.x..x.x", center=62, vol=36, gate=2)
         if s.name in ("break", "build"):
-            pad_part(p.score, s, (STAB1, STAB2, STAB3, STAB4), pad_i, center=62, vol=38, swell=s.name == "break")
+            pad_part(p.score, s, (STAB1, STAB2, STAB3), pad_i, center=62, vol=38, swell=s.name == "break")
         if s.name in ("theme", "break", "theme2"):
             realise(p.score, s, LEAD, lead, theme, variation=0 if s.name == "theme" else i, vol=42, vibrato=0x54,
                     feel=lead_feel)

@@ -38,7 +38,7 @@ def compose():
     fills = ["x.x.x.x.XrXrXXXX", "X...x.x.XrXrXrrr", "x.xxx.xxXXXXrrrr"]
     for i, s in enumerate(p.sections):
         loud = s.name in ("march", "glory", "march2", "coda")
-        pad_part(p.score, s, (STR1, STR2, STR3, STR4), strings, center=60, vol=38 if loud else 30,
+        pad_part(p.score, s, (STR1, STR2, STR3), strings, center=60, vol=38 if loud else 30,
                  swell=s.name in ("intro", "bridge"))
         if s.name == "intro":
             drums(p.score, s, [(TIMP, timp, 60, "X...............x.......o.o.x.x.")])

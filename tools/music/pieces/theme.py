@@ -41,7 +41,7 @@ def compose():
     sing = Feel(glide=0.25, scoop=0.4, lay=0.0)
     whole = MOTIF + [(b + 4, st, ln, off) for b, st, ln, off in MOTIF[:13]] + [(7, 0, 4, 4), (7, 4, 4, 2), (7, 8, 8, 0)]
     for i, s in enumerate(p.sections):
-        pad_part(p.score, s, (PAD1, PAD2, PAD3, PAD4), strings, center=62, vol=34 if s.name != "intro" else 30,
+        pad_part(p.score, s, (PAD1, PAD2, PAD3), strings, center=62, vol=34 if s.name != "intro" else 30,
                  swell=s.name == "intro")
         if s.name == "intro":
             arpeggio(p.score, s.span(2), BELL, bell, "0123" "2101", center=76, vol=22, rate=2)
