@@ -285,8 +285,9 @@ class BankInstrument(Instrument):
                 break
         peak = max(np.abs(s.data).max() for s in raw) or 1.0
         for s in raw:
-            s.data = s.data * (0.97 / peak)
-            s.volume = self.volume
+            # The level goes into the data: notes mostly carry a volume of their own, which
+            # would override the sample's.
+            s.data = s.data * (0.97 / peak * self.volume / 64)
             if self.panning is not None:
                 s.panning = self.panning
         self.samples = raw

@@ -125,14 +125,18 @@ class Piece:
         return len(self.instruments)
 
     def write(self, path, global_volume):
-        """global_volume above 64 (the format's most) raises the samples' own volumes instead."""
+        """global_volume above 64 (the format's most) raises the samples' data instead, each as
+        far as its peak allows (notes carry volumes of their own, so the samples' volumes would
+        not do)."""
         played = self.score.notes()
         for number, ins in enumerate(self.instruments, 1):
             if hasattr(ins, "realise"):
                 ins.realise(played.get(number, set()))
-        for ins in self.instruments:
-            for sample in ins.samples:
-                sample.volume = min(64, round(sample.volume * max(1.0, global_volume / 64)))
+        if global_volume > 64:
+            for ins in self.instruments:
+                for sample in ins.samples:
+                    peak = max(abs(v) for v in sample.data) or 1.0
+                    sample.data = [v * min(global_volume / 64, 0.99 / peak) for v in sample.data]
         global_volume = min(64, global_volume)
         # The global volume is set once on the first row; the loop never returns there.
         control = self.channels

@@ -25,9 +25,9 @@ def compose():
     bpm = p.fit()
 
     kick = p.add(gm.drum("kick", bpm, POWER_KIT, 36))
-    snare = p.add(gm.drum("snare", bpm, POWER_KIT, 38, volume=56))
-    metal = p.add(gm.drum("metal", bpm, POWER_KIT, 52, volume=26, max_seconds=0.6))
-    hiss = p.add(gm.drum("steam", bpm, POWER_KIT, 46, volume=16))
+    snare = p.add(gm.drum("snare", bpm, POWER_KIT, 38, volume=46))
+    metal = p.add(gm.drum("metal", bpm, POWER_KIT, 56, at=67, volume=34, max_seconds=0.6))
+    hiss = p.add(gm.drum("steam", bpm, POWER_KIT, 46, volume=12))
     anvil = p.add(gm.preset("anvil", bpm, 113, volume=34, transpose=-12))
     grind = p.add(gm.preset("grind bass", bpm, 87, volume=52, transpose=-12))
     buzz = p.add(gm.preset("distortion", bpm, 30, volume=40, transpose=-12))
