@@ -8,6 +8,7 @@ the auto-vibrato. Only the zones that cover notes the piece plays are taken
 (at most 16, the format's most), so a piece carries no sample it never sounds;
 `Piece.write` tells each instrument its notes (`realise`) before writing.
 """
+import copy
 import math
 import os
 
@@ -165,8 +166,10 @@ def _sample(zone, partner, shape, transpose):
     if finetune > 127:
         relative, finetune = relative + 1, finetune - 128
     pan = max(0, min(255, 128 + round(zone[sf2.PAN] * 128 / 500)))
-    return Sample(data, start, len(data) - start if start is not None else 0, bits=16,
-                  relative_note=relative, finetune=finetune, panning=pan)
+    sample = Sample(data, start, len(data) - start if start is not None else 0, bits=16,
+                    relative_note=relative, finetune=finetune, panning=pan)
+    sample.rate = rate * ratio
+    return sample
 
 
 def _envelope(zone, shape, bpm):
@@ -283,6 +286,12 @@ class BankInstrument(Instrument):
             raw = [_sample(z, p, self.shape, self.transpose) for z, p in chosen]
             if sum(len(s.data) for s in raw) * 2 <= self.shape.budget:
                 break
+        else:
+            # One zone and still too large: a lower rate, as far as MIN_RATE allows.
+            size = sum(len(s.data) for s in raw) * 2
+            lower = copy.copy(self.shape)
+            lower.max_rate = max(MIN_RATE, int(max(s.rate for s in raw) * self.shape.budget / size))
+            raw = [_sample(z, p, lower, self.transpose) for z, p in chosen]
         peak = max(np.abs(s.data).max() for s in raw) or 1.0
         for s in raw:
             # The level goes into the data: notes mostly carry a volume of their own, which

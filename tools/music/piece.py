@@ -42,6 +42,10 @@ class Section:
         return self.flags.get(flag, False)
 
 
+# Bytes of sample data a module may hold: beyond about this the player's allocations on a
+# song switch start to cost more than a display frame.
+SAMPLE_BUDGET = 760 * 1024
+
 # A four-bar phrase leans towards its third bar and settles at its end.
 PHRASE = (0.93, 0.97, 1.0, 0.95)
 SET_SPEED = 0xF
@@ -129,9 +133,16 @@ class Piece:
         far as its peak allows (notes carry volumes of their own, so the samples' volumes would
         not do)."""
         played = self.score.notes()
-        for number, ins in enumerate(self.instruments, 1):
-            if hasattr(ins, "realise"):
+        banked = [(number, ins) for number, ins in enumerate(self.instruments, 1) if hasattr(ins, "realise")]
+        for _ in range(4):
+            for number, ins in banked:
                 ins.realise(played.get(number, set()))
+            total = sum(len(s.data) * 2 for ins in self.instruments for s in ins.samples)
+            if total <= SAMPLE_BUDGET:
+                break
+            # Every instrument gives up its share of the excess.
+            for _, ins in banked:
+                ins.shape.budget = int(sum(len(s.data) * 2 for s in ins.samples) * SAMPLE_BUDGET / total)
         if global_volume > 64:
             for ins in self.instruments:
                 for sample in ins.samples:
