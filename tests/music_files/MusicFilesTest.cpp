@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -116,12 +117,15 @@ TEST(MusicFiles, EveryPiecePlaysForItsTimeAtEvenLevelsWithItsOwnTempoAndKey) {
 
     std::set<std::pair<int, std::string>> seen;
     double loudest = -1e9, quietest = 1e9;
+    std::uintmax_t total_size = 0;
     for (const auto& song : songs) {
         const std::string file = song[1];
         SCOPED_TRACE(file);
         const auto path = kSource / "assets/music" / file;
         ASSERT_TRUE(std::filesystem::exists(path));
-        EXPECT_LT(std::filesystem::file_size(path), 1024u * 1024);
+        // Sampled instruments: at most 2 MiB a piece and 16 MiB for the thirteen.
+        EXPECT_LE(std::filesystem::file_size(path), 2u * 1024 * 1024);
+        total_size += std::filesystem::file_size(path);
         ASSERT_TRUE(tempo_key.count(file));
         const auto [tempo, key] = tempo_key[file];
         EXPECT_TRUE(seen.insert({tempo, key}).second) << "tempo and key shared with another piece";
@@ -148,6 +152,7 @@ TEST(MusicFiles, EveryPiecePlaysForItsTimeAtEvenLevelsWithItsOwnTempoAndKey) {
                     file.c_str(), tempo, key.c_str(), duration, render.peak_db, render.rms_db, render.side_to_mid_db,
                     render.longest_silence);
     }
+    EXPECT_LE(total_size, 16u * 1024 * 1024);
     EXPECT_LE(loudest - quietest, 3.0) << "loudest " << loudest << " dBFS, quietest " << quietest << " dBFS";
 }
 

@@ -3,6 +3,11 @@
 
     /usr/bin/python3 tools/music/figures.py            # all pieces of assets/music
     /usr/bin/python3 tools/music/figures.py toots.zav  # only these files
+    /usr/bin/python3 tools/music/figures.py --real     # the listener's table beside real modules
+
+--real measures every piece and every human-made module that tools/music/real_modules.sh
+fetched into build/real-modules (those that play a minute or more) by the figures of
+listener.py, and prints each piece beside the real modules' median and range.
 
 Columns: held-note restarts a minute, side-to-mid level, DC offset, loudness
 range, pitch-slide and volume-slide commands (risers left out), distinct volumes
@@ -95,8 +100,40 @@ def audio_figures(path):
     return side_db, dc, lra, band, repetition
 
 
-def main(files):
+def _cell(value, width):
+    return f"{'-':>{width}}" if value is None else f"{value:{width}.2f}"
+
+
+def real_table(files):
+    import listener
+    real_dir = os.path.join(os.path.dirname(os.path.dirname(HERE)), "build", "real-modules")
+    if not os.path.isdir(real_dir):
+        raise SystemExit(f"no {real_dir}: run tools/music/real_modules.sh first")
+    real = []
+    for name in sorted(os.listdir(real_dir)):
+        values, seconds = listener.measure(os.path.join(real_dir, name))
+        if seconds >= 60 and values[-1] < 5000:
+            real.append(values)
+    names = [n for n, _ in listener.FIGURES]
+    for short, meaning in listener.FIGURES:
+        print(f"  {short:10} {meaning}")
+    print(f"{'piece':13} " + " ".join(f"{n:>9}" for n in names))
+    for f in files:
+        values, _ = listener.measure(f if os.sep in f else os.path.join(MUSIC, f))
+        print(f"{os.path.basename(f):13} " + " ".join(_cell(v, 9) for v in values), flush=True)
+    columns = [[r[i] for r in real if r[i] is not None] for i in range(len(names))]
+    print(f"{'real median':13} " + " ".join(_cell(float(np.median(c)) if c else None, 9) for c in columns))
+    print(f"{'real lowest':13} " + " ".join(_cell(min(c) if c else None, 9) for c in columns))
+    print(f"{'real highest':13} " + " ".join(_cell(max(c) if c else None, 9) for c in columns))
+    print(f"({len(real)} real modules)")
+
+
+def main(args):
+    files = [a for a in args if not a.startswith("--")]
     files = files or sorted(f for f in os.listdir(MUSIC) if f.endswith(".zav"))
+    if "--real" in args:
+        real_table(files)
+        return
     print(f"{'file':13} {'restarts/min':>12} {'side dB':>8} {'DC':>7} {'LRA dB':>7} {'slides':>7} "
           f"{'volslides':>9} {'volumes':>7} {'2-6kHz %':>8} {'repeat':>7}")
     for f in files:

@@ -17,7 +17,7 @@ LEVELS = os.path.join(HERE, "levels.tsv")
 PIECES = ["clouds", "intos", "labyrinth", "lcrusade", "psycho", "cyber_dream", "friends",
           "frail_love", "inborn", "toots", "turrican", "dfactory", "theme"]
 
-TARGET_RMS_DB = -22.0
+TARGET_RMS_DB = -24.0
 PEAK_LIMIT_DB = -1.5
 DEFAULT_GLOBAL_VOLUME = 56
 
@@ -51,7 +51,7 @@ def build(name, global_volume):
 def calibrated(volume, m):
     """Global volume that brings the piece to the target loudness within the peak limit."""
     gain_db = min(TARGET_RMS_DB - m["rms_db"], PEAK_LIMIT_DB - m["peak_db"])
-    return max(1, min(96, int(volume * 10 ** (gain_db / 20))))
+    return max(1, min(160, int(volume * 10 ** (gain_db / 20))))
 
 
 def main(args):
@@ -68,8 +68,10 @@ def main(args):
         piece, path, size = build(name, levels.get(module.FILE, DEFAULT_GLOBAL_VOLUME))
         if calibrate:
             from openmpt import measure
-            volume = levels.get(piece.file, DEFAULT_GLOBAL_VOLUME)
-            for _ in range(2):
+            # From the default: above 64 only samples below the format's most grow, so an old
+            # level far above 64 may change nothing.
+            volume = DEFAULT_GLOBAL_VOLUME
+            for _ in range(3):
                 volume = calibrated(volume, measure(path))
                 piece, path, size = build(name, volume)
             levels[piece.file] = volume

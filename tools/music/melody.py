@@ -4,7 +4,7 @@ harmony (strong beats land on chord tones); each return may vary it."""
 import random
 
 from parts import EXTENDED, NOTE_DELAY, PANNING, VIBRATO
-from score import STEPS_PER_BAR
+from score import GLIDE_SECONDS, STEPS_PER_BAR
 from theory import nearest
 
 BLOCK = 2 * STEPS_PER_BAR
@@ -176,8 +176,8 @@ class Feel:
     (chance an off-beat note comes a tick late), swell (long notes grow louder
     instead of fading)."""
 
-    def __init__(self, glide=0.3, scoop=0.3, lay=0.15, swell=False, glide_speed=0x28):
-        self.glide, self.scoop, self.lay, self.swell, self.glide_speed = glide, scoop, lay, swell, glide_speed
+    def __init__(self, glide=0.3, scoop=0.3, lay=0.15, swell=False, glide_seconds=GLIDE_SECONDS):
+        self.glide, self.scoop, self.lay, self.swell, self.glide_seconds = glide, scoop, lay, swell, glide_seconds
 
 
 STILL = Feel(0, 0, 0)
@@ -224,10 +224,10 @@ def _write(score, section, ch, ins, notes, vol, echo, vibrato, feel=STILL, rng=N
         if i == 0 and tie and score.resume(ch, row, midi, ins, off_row=row):
             pass
         elif legato and rng.random() < feel.glide:
-            score.glide(ch, row, midi, feel.glide_speed, level)
-        elif length >= 6 and step % 8 == 0 and rng.random() < feel.scoop and not (prev and prev[2] == midi - 1):
-            score.note(ch, row, midi - 1, ins, level * 0.9)
-            score.glide(ch, row + 1, midi, 0x20)
+            score.glide(ch, row, midi, prev[2], level, feel.glide_seconds)
+        elif length >= 6 and step % 8 == 0 and rng.random() < feel.scoop and not (prev and prev[2] == midi - 1) \
+                and score.scoop(ch, row, midi, ins, level):
+            pass
         else:
             score.note(ch, row, midi, ins, level, (EXTENDED, NOTE_DELAY | 1) if late else None)
         nxt = notes[i + 1][0] if i + 1 < len(notes) else None
@@ -238,8 +238,8 @@ def _write(score, section, ch, ins, notes, vol, echo, vibrato, feel=STILL, rng=N
             for k, r in enumerate(range(row + 3, row + length)):
                 score.effect(ch, r, VIBRATO, speed << 4 | min(depth, 1 + k // 3))
         if length >= 8:
-            # Shape a long note by about a third of its level, a slide row moving it by five.
-            for r in list(range(row + 4, row + length, 3))[:max(1, round(level * 0.3 / 5))]:
+            # Shape a long note by about half its level (6 dB), a slide row moving it by five.
+            for r in list(range(row + 4, row + length))[:max(1, round(level * 0.5 / 5))]:
                 score.slide(ch, r, +1 if feel.swell else -1)
         if echo:
             ech, delay, share, pan = echo

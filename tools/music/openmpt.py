@@ -17,7 +17,8 @@ _lib.openmpt_module_set_repeat_count.argtypes = [ctypes.c_void_p, ctypes.c_int32
 
 def render(path, repeat=0):
     """The whole piece (played 1 + repeat times) as interleaved 48 kHz stereo float32 bytes."""
-    data = open(path, "rb").read()
+    with open(path, "rb") as f:
+        data = f.read()
     mod = _lib.openmpt_module_create_from_memory2(data, len(data), None, None, None, None, None, None, None)
     if not mod:
         raise RuntimeError(f"libopenmpt cannot load {path}")

@@ -3,11 +3,12 @@
 Every part gets the section (its first row, bar count and chords) and writes
 notes relative to the chords, so bass, chords and tunes always agree.
 """
-from score import STEPS_PER_BAR
+from score import GLIDE_SECONDS, STEPS_PER_BAR
 from harmony import suspended, voicing
 from theory import nearest
 
 LEVELS = {"X": 64, "x": 50, "o": 34, "g": 22}
+PAD_SLIDE = 5   # widest step (semitones) a held chord voice slides rather than strikes
 
 # Effect numbers of the XM format.
 ARPEGGIO, PORTA_UP, PORTA_DOWN, TONE_PORTA, VIBRATO = 0x0, 0x1, 0x2, 0x3, 0x4
@@ -30,7 +31,11 @@ def drums(score, section, voices, fill=None, fill_bars=1, crash=None):
                 sym = fpat[(step - fill_from) % len(fpat)]
                 _hit(score, ch, section.start + step, fins, fpitch, sym)
             else:
-                _hit(score, ch, section.start + step, ins, pitch, pattern[step % len(pattern)])
+                sym = pattern[step % len(pattern)]
+                if sym == ".":
+                    sym = _variation(section.start // STEPS_PER_BAR + step // STEPS_PER_BAR, ch).get(
+                        step % STEPS_PER_BAR, ".")
+                _hit(score, ch, section.start + step, ins, pitch, sym)
     if fill:
         for ch, (_, fins, fpitch, fpat) in fill_map.items():
             if any(v[0] == ch for v in voices):
@@ -40,6 +45,24 @@ def drums(score, section, voices, fill=None, fill_bars=1, crash=None):
     if crash:
         ch, ins, pitch, vol = crash
         score.note(ch, section.start, pitch, ins, vol)
+
+
+def _variation(bar, ch):
+    """Hits a drummer adds to a pattern's rests, so that no bar is a copy of every other:
+    every fourth bar a ghost note on an off-beat sixteenth, every eighth one more and
+    one in the middle of the phrase, every sixth a soft hit on an off-beat eighth
+    (step -> symbol)."""
+    seed = bar * 7919 + ch * 104729
+    out = {}
+    if bar % 4 == 3:
+        out[1 + 2 * (seed % 8)] = "g"
+    if bar % 8 == 5:
+        out[3 + 4 * (seed // 256 % 4)] = "g"
+    if bar % 8 == 7:
+        out[1 + 2 * ((seed // 8 + 3) % 8)] = "g"
+    if bar % 6 == 5:
+        out[2 + 4 * (seed // 64 % 4)] = "o"
+    return out
 
 
 def _hit(score, ch, row, ins, pitch, sym):
@@ -57,7 +80,7 @@ def _hit(score, ch, row, ins, pitch, sym):
     score.note(ch, row, pitch, ins, LEVELS[sym])
 
 
-def bass(score, section, ch, ins, pattern, octave=36, gate=None, vol=52, glide=0x18):
+def bass(score, section, ch, ins, pattern, octave=36, gate=None, vol=52, glide_seconds=GLIDE_SECONDS):
     """pattern: one char per step: R root, O octave, F fifth, T third, S seventh,
     N the next chord's root, '-' hold, '.' rest (key-off), ' ' let ring.
     A letter after '-' glides into its note from the held one (tone portamento);
@@ -87,7 +110,7 @@ def bass(score, section, ch, ins, pattern, octave=36, gate=None, vol=52, glide=0
         if before == " " and midi == ringing or step == 0 and score.resume(ch, row, midi, ins):
             pass
         elif before == "-" and ringing is not None:
-            score.glide(ch, row, midi, glide, level)
+            score.glide(ch, row, midi, ringing, level, glide_seconds)
         else:
             score.note(ch, row, midi, ins, level)
         ringing, before = midi, sym
@@ -117,9 +140,10 @@ def pad(score, section, chs, ins, center=62, vol=40, suspend=True, swell=False, 
     """Sustained chord, one channel per voice, spread across the stereo field.
 
     A voice strikes only when its own note changes, so a chord that holds over
-    the bar line keeps sounding; before the section's last chord a fourth
+    the bar line keeps sounding; a voice that moves by a few semitones slides there
+    without a new attack, as a section's player changes note under the bow; before the section's last chord a fourth
     suspends the third and resolves into it. swell: the first chord grows from
-    soft over its first bar; fade: the chord dies away over the last bar."""
+    soft in its first bar; fade: the chord dies away over the last half bar."""
     total = section.bars * STEPS_PER_BAR
     score.steady.update(chs)
     for k, ch in enumerate(chs):
@@ -135,16 +159,20 @@ def pad(score, section, chs, ins, center=62, vol=40, suspend=True, swell=False, 
         prev = chord
         notes = voicing(chord, center, len(chs), held)
         for ch, midi, old in zip(chs, notes, held or [None] * len(chs)):
-            if midi != old and not (step == 0 and score.resume(ch, section.start, midi, ins)):
+            if midi == old or step == 0 and score.resume(ch, section.start, midi, ins):
+                continue
+            if old is not None and abs(midi - old) <= PAD_SLIDE:
+                score.glide(ch, section.start + step, midi, old)
+            else:
                 score.note(ch, section.start + step, midi, ins, vol * 0.3 if swell and step == 0 else vol)
         held = notes
     for ch in chs:
         if swell:
             rows = max(1, round(vol * 0.7 / 5))   # a slide row adds 5 at six ticks a row
             for k in range(rows):
-                score.slide(ch, section.start + 1 + k * STEPS_PER_BAR // rows, +1)
+                score.slide(ch, section.start + 1 + k, +1)
         if fade:
-            for r in range(total - STEPS_PER_BAR, total - 1, 2):
+            for r in range(total - STEPS_PER_BAR // 2, total - 1):
                 score.slide(ch, section.start + r, -1, 1)
         score.off(ch, section.start + total - 1)
 

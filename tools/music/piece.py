@@ -42,6 +42,10 @@ class Section:
         return self.flags.get(flag, False)
 
 
+# Bytes of sample data a module may hold: beyond about this the player's allocations on a
+# song switch start to cost more than a display frame.
+SAMPLE_BUDGET = 760 * 1024
+
 # A four-bar phrase leans towards its third bar and settles at its end.
 PHRASE = (0.93, 0.97, 1.0, 0.95)
 SET_SPEED = 0xF
@@ -108,7 +112,7 @@ class Piece:
         for s in self.sections:
             s.start = start * STEPS_PER_BAR
             start += s.bars
-        self.score = Score(self.channels, start, self.pans)
+        self.score = Score(self.channels, start, self.pans, self.bpm)
         for sec in self.sections:
             for step in range(sec.bars * STEPS_PER_BAR):
                 self.score.gain[sec.start + step] = sec.level * PHRASE[step // STEPS_PER_BAR % len(PHRASE)]
@@ -125,10 +129,25 @@ class Piece:
         return len(self.instruments)
 
     def write(self, path, global_volume):
-        """global_volume above 64 (the format's most) raises the samples' own volumes instead."""
-        for ins in self.instruments:
-            for sample in ins.samples:
-                sample.volume = min(64, round(sample.volume * max(1.0, global_volume / 64)))
+        """global_volume above 64 (the format's most) raises the samples' data instead, each as
+        far as its peak allows (notes carry volumes of their own, so the samples' volumes would
+        not do)."""
+        played = self.score.notes()
+        banked = [(number, ins) for number, ins in enumerate(self.instruments, 1) if hasattr(ins, "realise")]
+        for _ in range(4):
+            for number, ins in banked:
+                ins.realise(played.get(number, set()))
+            total = sum(len(s.data) * 2 for ins in self.instruments for s in ins.samples)
+            if total <= SAMPLE_BUDGET:
+                break
+            # Every instrument gives up its share of the excess.
+            for _, ins in banked:
+                ins.shape.budget = int(sum(len(s.data) * 2 for s in ins.samples) * SAMPLE_BUDGET / total)
+        if global_volume > 64:
+            for ins in self.instruments:
+                for sample in ins.samples:
+                    peak = max(abs(v) for v in sample.data) or 1.0
+                    sample.data = [v * min(global_volume / 64, 0.99 / peak) for v in sample.data]
         global_volume = min(64, global_volume)
         # The global volume is set once on the first row; the loop never returns there.
         control = self.channels

@@ -1,10 +1,13 @@
 """The song as a grid of tracker cells, cut into XM patterns at the end."""
 from xm import KEY_OFF, Cell
 
-PANNING, TONE_PORTA = 0x8, 0x3   # the format's set-panning and tone-portamento effects
+PANNING, TONE_PORTA, EXTENDED = 0x8, 0x3, 0xE   # the format's set-panning, tone-portamento, E effects
+NOTE_DELAY = 0xD0
 
 STEPS_PER_BAR = 16   # four rows per beat
 SPEED = 6            # ticks per row: the XM tempo then equals beats per minute
+GLIDE_SECONDS = 0.1  # a glide heard as a glide, not as a smeared attack
+SCOOP_SECONDS = 0.04  # a bend up into a note, inside its attack
 
 
 def xm_note(midi):
@@ -15,8 +18,9 @@ def xm_note(midi):
 
 
 class Score:
-    def __init__(self, channels, bars, pans=None):
+    def __init__(self, channels, bars, pans=None, bpm=125):
         self.channels = channels
+        self.tick = 2.5 / bpm
         self.rows = [dict() for _ in range(bars * STEPS_PER_BAR)]
         self.pans = dict(pans or {})
         self.gain = [1.0] * len(self.rows)
@@ -38,14 +42,36 @@ class Score:
         if effect:
             cell.effect, cell.param = effect
 
-    def glide(self, ch, row, midi, speed, vol=None):
-        """Slide the sounding note to midi (tone portamento; no new attack)."""
+    def _porta_speed(self, semitones, seconds):
+        """Tone-portamento speed that covers the interval in about `seconds` (it moves
+        four 64ths of a semitone per speed unit and tick)."""
+        ticks = max(1, round(seconds / self.tick))
+        return max(1, min(0xFF, round(16 * abs(semitones) / ticks))), ticks
+
+    def glide(self, ch, row, midi, from_midi, vol=None, seconds=GLIDE_SECONDS):
+        """Slide the sounding note from_midi to midi (tone portamento; no new attack),
+        taking `seconds` however wide the step, over more than one row if need be."""
         if row >= len(self.rows):
             return
+        speed, ticks = self._porta_speed(midi - from_midi, seconds)
         cell = self._cell(ch, row)
         cell.note, cell.instrument = xm_note(midi), 0
         cell.volume = 0x10 + max(0, min(64, int(vol))) if vol is not None else 0
         cell.effect, cell.param = TONE_PORTA, speed
+        for more in range(1, -(-ticks // (SPEED - 1))):
+            self.effect(ch, row + more, TONE_PORTA, 0)
+
+    def scoop(self, ch, row, midi, ins, vol):
+        """A bend up into midi within its first SCOOP_SECONDS: the note a semitone below is
+        struck a tick early (at the end of the row before) and slides up at once. False
+        where the row before is taken."""
+        if row < 1 or row >= len(self.rows) or self.rows[row - 1].get(ch) is not None:
+            return False
+        self.note(ch, row - 1, midi - 1, ins, vol, (EXTENDED, NOTE_DELAY | (SPEED - 1)))
+        speed, _ = self._porta_speed(1, SCOOP_SECONDS - self.tick)
+        cell = self._cell(ch, row)
+        cell.note, cell.instrument, cell.effect, cell.param = xm_note(midi), 0, TONE_PORTA, speed
+        return True
 
     def slide(self, ch, row, direction, rate=1):
         """Volume slide in the volume column (up if direction > 0) where it is free."""
@@ -88,6 +114,17 @@ class Score:
     def busy(self, ch, row):
         cell = self.rows[row].get(ch) if row < len(self.rows) else None
         return cell is not None and cell.note != 0
+
+    def notes(self):
+        """Instrument number -> the MIDI notes struck or slid to on it."""
+        out, current = {}, {}
+        for row in self.rows:
+            for ch, cell in row.items():
+                if cell.instrument:
+                    current[ch] = cell.instrument
+                if 1 <= cell.note <= 96 and ch in current:
+                    out.setdefault(current[ch], set()).add(cell.note + 11)
+        return out
 
     def place(self):
         """Scale every velocity by the section's level and the phrase, vary it a

@@ -1,9 +1,11 @@
 """FastTracker 2 Extended Module (XM) writer.
 
-Only what the generator needs: packed patterns, one sample per instrument,
-volume envelopes, 8- or 16-bit delta-encoded sample data.
+Only what the generator needs: packed patterns, instruments of up to 16
+samples with their note map, volume envelopes, 8- or 16-bit delta-encoded sample data.
 """
 import struct
+
+import numpy as np
 
 KEY_OFF = 97
 TRACKER_NAME = "zavgen"
@@ -61,19 +63,10 @@ def _text(s, size):
 
 
 def _delta(values, bits):
-    out = bytearray()
-    prev = 0
-    if bits == 8:
-        for v in values:
-            q = max(-128, min(127, int(round(v * 127))))
-            out.append((q - prev) & 0xFF)
-            prev = q
-    else:
-        for v in values:
-            q = max(-32768, min(32767, int(round(v * 32767))))
-            out += struct.pack("<H", (q - prev) & 0xFFFF)
-            prev = q
-    return bytes(out)
+    top = 127 if bits == 8 else 32767
+    q = np.clip(np.round(np.asarray(values, dtype=np.float64) * top), -top - 1, top).astype(np.int64)
+    delta = np.diff(q, prepend=0)
+    return (delta & 0xFF).astype(np.uint8).tobytes() if bits == 8 else (delta & 0xFFFF).astype("<u2").tobytes()
 
 
 def _pack_pattern(rows, channels):

@@ -5,7 +5,8 @@ import struct
 
 class Module:
     def __init__(self, path):
-        data = open(path, "rb").read()
+        with open(path, "rb") as f:
+            data = f.read()
         header_size, length, restart, channels, npat, nins = struct.unpack_from("<IHHHHH", data, 60)
         self.speed, self.bpm = struct.unpack_from("<HH", data, 76)
         self.channels, self.restart = channels, restart
@@ -66,6 +67,8 @@ def _instrument(data, pos):
     if not nsamples:
         return ins, pos + size
     sample_head, = struct.unpack_from("<I", data, pos + 29)
+    ins.keymap = list(data[pos + 33:pos + 129])
+    ins.fadeout, = struct.unpack_from("<H", data, pos + 239)
     points = struct.unpack_from("<24H", data, pos + 129)
     count, _, sustain = data[pos + 225], data[pos + 226], data[pos + 227]
     env_type = data[pos + 233]
@@ -77,9 +80,9 @@ def _instrument(data, pos):
     heads = []
     for _ in range(nsamples):
         length, loop_start, loop_len, vol, fine, kind, pan, rel = struct.unpack_from("<IIIBbBBb", data, pos)
-        heads.append((length, loop_start, loop_len, kind, vol, pan))
+        heads.append((length, loop_start, loop_len, kind, vol, pan, rel, fine))
         pos += sample_head
-    for length, loop_start, loop_len, kind, vol, pan in heads:
+    for length, loop_start, loop_len, kind, vol, pan, rel, fine in heads:
         wide = bool(kind & 0x10)
         raw = data[pos:pos + length]
         pos += length
@@ -94,5 +97,6 @@ def _instrument(data, pos):
                 values.append(acc / 128)
         step = 2 if wide else 1
         ins.samples.append({"data": values, "loop": (loop_start // step, loop_len // step) if kind & 3 else None,
-                            "bits": 16 if wide else 8, "volume": vol, "panning": pan})
+                            "bits": 16 if wide else 8, "volume": vol, "panning": pan,
+                            "relative_note": rel, "finetune": fine})
     return ins, pos

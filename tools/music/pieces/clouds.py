@@ -1,13 +1,13 @@
 """Clouds: ambient. Slow lydian pads, a sustained sub, glass bells drifting in
 echo and a breathy tune that returns an octave higher."""
-import synth
-from kit import drum, osc, pad, pluck, voice
+import gm
 from melody import Feel, Theme, realise
 from parts import arpeggio, bass, drums, pad as pad_part
 from piece import Piece
 
 FILE = "clouds.zav"
 PAD1, PAD2, PAD3, PAD4, SUB, BELL, BELL_ECHO, LEAD, LEAD_ECHO, SHAKER, ANSWER = range(11)
+BRUSH_KIT = 40
 
 
 def compose():
@@ -23,22 +23,17 @@ def compose():
     p.loop_from(1)
     bpm = p.fit()
 
-    warm = p.add(pad("warm pad", "saw", bpm, brightness=0.2, attack=2.5, release=3.0, volume=50, seed=21))
-    air = p.add(pad("air pad", "triangle", bpm, cycles=96, brightness=0.6, attack=3.0, release=3.0,
-                    volume=44, seed=22))
-    sub = p.add(osc("sub", synth.waveform("sine", 256), 256, bpm, attack=0.8, decay=0.5, sustain=0.9,
-                    release=2.0, volume=50))
-    bell = p.add(pluck("glass bell", bpm, [1, 0, 0.35, 0, 0.2, 0, 0, 0.12], [1.5, 0, 3, 0, 5, 0, 0, 8],
-                       seconds=0.4, ring=1.2, volume=40))
-    flute = p.add(voice("breath", bpm, "triangle", voices=2, bright=(0.7, 0.45), attack=0.25, decay=0.4,
-                        sustain=0.8, release=0.9, volume=44, noise=0.3, noise_band=(1500, 6000),
-                        vibrato=(0, 0x80, 3, 8), seed=24))
-    shaker = p.add(drum("shaker", synth.hat(0.12, 0.04, seed=23, metal=0), volume=22))
+    warm = p.add(gm.preset("warm pad", bpm, 89, volume=50, attack=2.5, release=3.0, attack_from=0.35))
+    air = p.add(gm.preset("air pad", bpm, 94, volume=44, attack=3.0, release=3.0, attack_from=0.35))
+    sub = p.add(gm.preset("fretless sub", bpm, 35, volume=50, max_rate=8000, release=2.0))
+    bell = p.add(gm.preset("crystal", bpm, 98, volume=40))
+    flute = p.add(gm.preset("flute", bpm, 73, volume=44, vibrato=(0, 0x80, 3, 8)))
+    shaker = p.add(gm.drum("shaker", bpm, BRUSH_KIT, 70, volume=22))
 
     theme = Theme(seed=102, style="broad", center=74, low=66, high=86)
-    breath = Feel(glide=0.5, scoop=0.3, lay=0.0, swell=True, glide_speed=0x10)
+    breath = Feel(glide=0.5, scoop=0.3, lay=0.0, swell=True, glide_seconds=0.2)
     for i, s in enumerate(p.sections):
-        pad_part(p.score, s, (PAD1, PAD2, PAD3, PAD4), warm if s.name != "bridge" else air, center=62,
+        pad_part(p.score, s, (PAD1, PAD2, PAD3), warm if s.name != "bridge" else air, center=62,
                  vol=40 if s.name != "intro" else 36, swell=s.name in ("intro", "bridge"))
         bass(p.score, s.span(2 if s.name == "intro" else 0), SUB, sub, "R" + " " * 15, octave=38, vol=44)
         # Bells drift in after the intro's first four bars and rest through the bridge.

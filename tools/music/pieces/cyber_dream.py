@@ -1,13 +1,13 @@
 """Cyber Dream: synthpop. Eighth-note bass, gated chord stabs, a bright
 detuned lead for the chorus, a dreamy bridge, and the chorus again to close."""
-import synth
-from kit import drum, pad, pluck, voice
+import gm
 from melody import Feel, Theme, realise
 from parts import arpeggio, bass, drums, pad as pad_part, stabs
 from piece import Piece
 
 FILE = "cyber_dr.zav"
 KICK, SNARE, HAT, TOM, BASS, STAB1, STAB2, STAB3, STAB4, LEAD, ECHO, ARP, CYM = range(13)
+ELECTRONIC_KIT = 24
 
 
 def compose():
@@ -25,20 +25,16 @@ def compose():
     p.loop_from(1)
     bpm = p.fit()
 
-    kick = p.add(drum("kick", synth.kick(170, 50, 0.03, 0.3, click=0.4, drive=1.8), bits=16))
-    snare = p.add(drum("gated snare", synth.snare(200, 0.25, 0.12, tone_mix=0.5, seed=61, bright=0.5), volume=54))
-    hat = p.add(drum("hat", synth.hat(0.05, 0.02, seed=62, metal=0.5), volume=30))
-    tom = p.add(drum("syn tom", synth.tom(260, 120, 0.3), volume=48))
-    bass_i = p.add(voice("synth bass", bpm, "pulse", voices=1, period=256, width=(0.4, 0.1), bright=(0.9, 0.3),
-                         bright_time=0.06, decay=0.12, sustain=0.5, release=0.05, volume=54, vibrato=(0, 0, 0, 0)))
-    stab = p.add(voice("stab", bpm, "pulse", voices=2, width=(0.5, 0.2), bright=(0.8, 0.3), bright_time=0.1,
-                       decay=0.2, sustain=0.4, release=0.1, volume=40, vibrato=(0, 0, 0, 0), seed=63))
-    lead = p.add(voice("dream lead", bpm, "saw", voices=3, bright=(1.0, 0.65), attack=0.02, decay=0.3,
-                       sustain=0.75, release=0.35, volume=44, vibrato=(0, 0x50, 3, 10), splits=(76,), seed=64))
-    bell = p.add(pluck("fm bell", bpm, [1, 0.5, 0.0, 0.3, 0, 0.2], [2, 3, 0, 6, 0, 10], seconds=0.2, ring=0.5,
-                       volume=36))
-    pad_i = p.add(pad("dream pad", "square", bpm, brightness=0.3, attack=0.9, release=1.2, volume=40, seed=65))
-    cym = p.add(drum("crash", synth.cymbal(1.0, 0.35, seed=66), volume=34))
+    kick = p.add(gm.drum("kick", bpm, ELECTRONIC_KIT, 36))
+    snare = p.add(gm.drum("gated snare", bpm, ELECTRONIC_KIT, 40, volume=54))
+    hat = p.add(gm.drum("hat", bpm, ELECTRONIC_KIT, 42, volume=30))
+    tom = p.add(gm.drum("syn tom", bpm, ELECTRONIC_KIT, 47, volume=48))
+    bass_i = p.add(gm.preset("synth bass", bpm, 38, volume=56, max_rate=11025))
+    stab = p.add(gm.preset("polysynth", bpm, 90, volume=40))
+    lead = p.add(gm.preset("saw lead", bpm, 81, volume=46))
+    bell = p.add(gm.preset("fm piano", bpm, 5, volume=40))
+    pad_i = p.add(gm.preset("new age pad", bpm, 88, volume=40, attack=0.9, release=1.2, attack_from=0.3))
+    cym = p.add(gm.drum("crash", bpm, ELECTRONIC_KIT, 49, volume=34))
 
     verse_tune = Theme(seed=611, style="flowing", center=69, low=62, high=79)
     chorus_tune = Theme(seed=619, style="lyrical", center=74, low=66, high=86)
@@ -55,12 +51,12 @@ def compose():
         else:
             drums(p.score, s, [(HAT, hat, 60, "o.o.o.o.o.o.o.o.")])
         bass(p.score, s, BASS, bass_i, "R.R.R.R.R.R.O.R." if s.name != "bridge" else "R.......F-----R.",
-             octave=35, gate=1 if s.name != "bridge" else None, vol=50, glide=0x08)
+             octave=35, gate=1 if s.name != "bridge" else None, vol=50, glide_seconds=0.2)
         if s.name in ("verse", "verse2", "chorus", "chorus2", "chorus3"):
             stabs(p.score, s, (STAB1, STAB2, STAB3, STAB4), stab,
                   "x..x..x...x..x.." if "verse" in s.name else "x.x..x.x..x..x.x", center=64, vol=36, gate=2)
         else:
-            pad_part(p.score, s, (STAB1, STAB2, STAB3, STAB4), pad_i, center=64, vol=36, swell=True)
+            pad_part(p.score, s, (STAB1, STAB2, STAB3), pad_i, center=64, vol=36, swell=True)
         arpeggio(p.score, s.span(8 if "verse" in s.name else 0), ARP, bell, "0214" "2031", center=74, vol=22, rate=2)
         if "verse" in s.name:
             realise(p.score, s, LEAD, lead, verse_tune, variation=i // 3, vol=40, echo=(ECHO, 3, 0.4, 0x40),

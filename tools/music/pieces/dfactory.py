@@ -1,13 +1,13 @@
 """DFactory: industrial. Machine rhythm of struck metal and distorted kicks, a
 grinding bass ostinato, hiss and steam, a slow menacing lead and a halt."""
-import synth
-from kit import drum, pad, voice
+import gm
 from melody import Feel, Theme, realise
 from parts import arpeggio, bass, drums, pad as pad_part, swell
 from piece import Piece
 
 FILE = "dfactory.zav"
 KICK, SNARE, METAL, HISS, ANVIL, BASS, GRIND, LEAD, ECHO, PAD1, PAD2, PAD3, FX = range(13)
+POWER_KIT = 16
 
 
 def compose():
@@ -24,24 +24,19 @@ def compose():
     p.loop_from(1)
     bpm = p.fit()
 
-    kick = p.add(drum("kick", synth.kick(100, 38, 0.05, 0.35, click=0.6, drive=4.0), bits=16))
-    snare = p.add(drum("snare", synth.snare(160, 0.3, 0.12, tone_mix=0.3, seed=121, bright=0.4), volume=56))
-    metal = p.add(drum("metal", synth.metal_hit(180, 0.4, seed=122), volume=40))
-    hiss = p.add(drum("steam", synth.hat(0.25, 0.09, seed=123, metal=0.0), volume=28))
-    anvil = p.add(drum("anvil", synth.metal_hit(420, 0.5, seed=124), volume=34))
-    grind = p.add(voice("grind bass", bpm, "pulse", voices=2, period=256, width=(0.25, 0.12), bright=(1.0, 0.5),
-                        bright_time=0.05, decay=0.1, sustain=0.6, release=0.04, volume=52, vibrato=(0, 0, 0, 0),
-                        seed=127))
-    buzz = p.add(voice("buzz", bpm, "pulse", voices=1, width=(0.12, 0.05), bright=(1.0, 0.5), decay=0.08,
-                       sustain=0.3, release=0.03, volume=34, vibrato=(0, 0, 0, 0), seed=128))
-    lead = p.add(voice("siren", bpm, "pulse", voices=2, width=(0.45, 0.2), bright=(0.4, 0.7), bright_time=0.3,
-                       attack=0.1, decay=0.3, sustain=0.8, release=0.5, volume=40, vibrato=(0, 0x80, 5, 6),
-                       splits=(72,), seed=129))
-    drone = p.add(pad("drone", "saw", bpm, cycles=64, brightness=0.25, attack=1.0, release=1.5, volume=40, seed=125))
-    riser = p.add(drum("riser", synth.noise_sweep(1.5, seed=126), volume=36))
+    kick = p.add(gm.drum("kick", bpm, POWER_KIT, 36))
+    snare = p.add(gm.drum("snare", bpm, POWER_KIT, 38, volume=46))
+    metal = p.add(gm.drum("metal", bpm, POWER_KIT, 56, at=67, volume=34, max_seconds=0.6))
+    hiss = p.add(gm.drum("steam", bpm, POWER_KIT, 46, volume=12))
+    anvil = p.add(gm.preset("anvil", bpm, 113, volume=34, transpose=-12))
+    grind = p.add(gm.preset("grind bass", bpm, 87, volume=52, transpose=-12))
+    buzz = p.add(gm.preset("distortion", bpm, 30, volume=40, transpose=-12))
+    lead = p.add(gm.preset("siren", bpm, 62, volume=44, transpose=-12))
+    drone = p.add(gm.preset("metal pad", bpm, 93, volume=40, attack=1.0, release=1.5, attack_from=0.3))
+    riser = p.add(gm.preset("reverse cymbal", bpm, 119, volume=36, transpose=12))
 
     tune = Theme(seed=1201, style="broad", center=65, low=58, high=75)
-    siren = Feel(glide=0.6, scoop=0.5, lay=0.0, swell=True, glide_speed=0x0C)
+    siren = Feel(glide=0.6, scoop=0.5, lay=0.0, swell=True, glide_seconds=0.25)
     fills = ["....X.......XrXr", "....X...X.X.XXrr", "..X.X.X.XXXXrrrr"]
     for i, s in enumerate(p.sections):
         if s.name != "halt":
@@ -56,7 +51,7 @@ def compose():
                   [(HISS, hiss, 60, "....x.......x..." if s.name != "intro" else "......o.......o.")])
             bass(p.score, s, BASS, grind, "R.......R......." if s.name == "intro" else
                  "RR.RO.RR.RRfR-F." if late else "RR.RR.RR.RRfR-O.",
-                 octave=29, gate=None, vol=50, glide=0x40)
+                 octave=29, gate=None, vol=50, glide_seconds=0.08)
         else:
             drums(p.score, s, [(ANVIL, anvil, 60, "x" + "." * 15)])
             pad_part(p.score, s, (PAD1, PAD2, PAD3), drone, center=58, vol=40, swell=True)

@@ -1,13 +1,13 @@
 """Frail Love: ballad. Piano broken chords, soft strings, a singing tune that
 opens up in the chorus, brushed drums only once the song has found its feet."""
-import synth
-from kit import drum, held_pluck, pad, voice
+import gm
 from melody import Feel, Theme, realise
 from parts import arpeggio, bass, drums, pad as pad_part
 from piece import Piece
 
 FILE = "frailove.zav"
 PIANO, PIANO2, BASS, STR1, STR2, STR3, STR4, LEAD, ECHO, KICK, BRUSH, COUNTER = range(12)
+BRUSH_KIT = 40
 
 
 def compose():
@@ -24,23 +24,16 @@ def compose():
     p.loop_from(1)
     bpm = p.fit()
 
-    # A piano's upper partials ring briefly over a long, rounder body.
-    piano = p.add(held_pluck("piano", bpm, [1, 0.6, 0.4, 0.3, 0.2, 0.15, 0.12, 0.1, 0.07, 0.05, 0.04, 0.03],
-                             [1.2, 2, 3, 4, 5.5, 7, 8.5, 10, 12, 14, 16, 18], seconds=0.4, ring=2.0, release=0.4,
-                             volume=52))
-    bass_i = p.add(voice("soft bass", bpm, "triangle", voices=1, period=256, bright=(0.6, 0.3), attack=0.02,
-                         decay=0.5, sustain=0.7, release=0.4, volume=56, vibrato=(0, 0, 0, 0)))
-    strings = p.add(pad("strings", "saw", bpm, brightness=0.2, attack=0.9, release=1.5, volume=42, voices=4,
-                        seed=81))
-    singer = p.add(voice("voice", bpm, "saw", voices=2, bright=(0.3, 0.18), attack=0.08, decay=0.4,
-                         sustain=0.85, release=0.6, volume=48, noise=0.15, noise_band=(1500, 5000),
-                         vibrato=(0, 0x70, 4, 9), seed=83))
-    kick = p.add(drum("soft kick", synth.kick(110, 50, 0.04, 0.35, click=0.05, drive=1.0), bits=16, volume=44))
-    brush = p.add(drum("brush", synth.hat(0.18, 0.07, seed=82, metal=0), volume=30))
+    piano = p.add(gm.preset("piano", bpm, 0, volume=52, max_rate=22050))
+    bass_i = p.add(gm.preset("soft bass", bpm, 32, volume=56, max_rate=8000))
+    strings = p.add(gm.preset("strings", bpm, 49, volume=42, attack=0.9, release=1.5, attack_from=0.3))
+    singer = p.add(gm.preset("voice", bpm, 53, volume=48, vibrato=(0, 0x70, 4, 9)))
+    kick = p.add(gm.drum("soft kick", bpm, BRUSH_KIT, 36, volume=44))
+    brush = p.add(gm.drum("brush", bpm, BRUSH_KIT, 38, volume=30))
 
     verse_tune = Theme(seed=811, style="lyrical", center=67, low=60, high=77)
     chorus_tune = Theme(seed=823, style="lyrical", center=72, low=64, high=82)
-    sing = Feel(glide=0.4, scoop=0.4, lay=0.1, glide_speed=0x18)
+    sing = Feel(glide=0.4, scoop=0.4, lay=0.1, glide_seconds=0.12)
     for i, s in enumerate(p.sections):
         arpeggio(p.score, s, PIANO, piano, "0123" "4321" if s.name != "chorus2" else "0123" "5432", center=60,
                  vol=40, rate=2)
@@ -48,7 +41,7 @@ def compose():
         bass(p.score, s.span(8 if s.name == "verse" else 0), BASS, bass_i,
              "R" + " " * 7 + "F" + " " * 7 if s.name != "intro" else "R" + " " * 15, octave=36, vol=44)
         if s.name != "intro" and s.name != "verse":
-            pad_part(p.score, s, (STR1, STR2, STR3, STR4), strings, center=64, vol=34, swell=s.name == "chorus")
+            pad_part(p.score, s, (STR1, STR2, STR3), strings, center=64, vol=34, swell=s.name == "chorus")
         if s.name in ("verse", "verse2"):
             realise(p.score, s, LEAD, singer, verse_tune, variation=0 if s.name == "verse" else 2, vol=50,
                     echo=(ECHO, 4, 0.3, 0xC0), vibrato=0x55, feel=sing)

@@ -1,13 +1,13 @@
 """Friends: funk. A slap-style bass that pops octaves, clavinet chops on the
 off-beats, tight ghost-note drums, a brass-like riff and a call-and-answer bridge."""
-import synth
-from kit import drum, layered, harmonics, held_pluck, osc, pluck, voice
+import gm
 from melody import Feel, Theme, realise
 from parts import bass, drums, stabs
 from piece import Piece
 
 FILE = "friends.zav"
 KICK, SNARE, HAT, BASS, CLAV1, CLAV2, CLAV3, HORN, HORN2, ORGAN, PERC = range(11)
+STANDARD_KIT = 0
 
 
 def compose():
@@ -25,19 +25,14 @@ def compose():
     bpm = p.fit()
     p.groove((7, 5))
 
-    kick = p.add(drum("kick", synth.kick(140, 55, 0.03, 0.25, click=0.35, drive=1.3), bits=16))
-    snare = tuple(p.add(i) for i in layered("snare", synth.snare(230, 0.2, 0.07, tone_mix=0.6, seed=71, bright=0.7),
-                                            synth.snare(240, 0.1, 0.035, tone_mix=0.35, seed=75, bright=0.4), 54))
-    hat = p.add(drum("hat", synth.hat(0.05, 0.014, seed=72, metal=0.3), volume=36))
-    slap = p.add(held_pluck("slap bass", bpm, harmonics("saw", 30, 0.7), [3 + 3 * n for n in range(30)],
-                            seconds=0.12, ring=0.3, release=0.05, volume=60))
-    clav = p.add(pluck("clav", bpm, harmonics("square", 30, 1.0), [8 + 4 * n for n in range(30)],
-                       seconds=0.06, ring=0.12, volume=40))
-    horn = p.add(voice("horn", bpm, "saw", voices=2, bright=(1.0, 0.5), attack=0.03, decay=0.15, sustain=0.8,
-                       release=0.1, volume=46, noise=0.1, vibrato=(0, 0x40, 2, 9), splits=(74,), seed=73))
-    organ = p.add(osc("organ", synth.harmonic_cycle([1, 0.8, 0, 0.6, 0, 0, 0, 0.4], 128), 128, bpm,
-                      attack=0.02, decay=0.1, sustain=0.9, release=0.1, volume=30))
-    cowbell = p.add(drum("cowbell", synth.metal_hit(560, 0.2, seed=74), volume=14))
+    kick = p.add(gm.drum("kick", bpm, STANDARD_KIT, 36))
+    snare = tuple(p.add(i) for i in gm.layered("snare", bpm, STANDARD_KIT, 38, volume=52))
+    hat = p.add(gm.drum("hat", bpm, STANDARD_KIT, 42, volume=36))
+    slap = p.add(gm.preset("slap bass", bpm, 36, volume=56, max_rate=16000))
+    clav = p.add(gm.preset("clavinet", bpm, 7, volume=40))
+    horn = p.add(gm.preset("brass", bpm, 61, volume=44))
+    organ = p.add(gm.preset("organ", bpm, 16, volume=34))
+    cowbell = p.add(gm.drum("cowbell", bpm, STANDARD_KIT, 56, volume=14))
 
     riff = Theme(seed=707, style="riff", center=71, low=64, high=83)
     answer = Theme(seed=719, style="busy", center=76, low=67, high=86)
@@ -53,7 +48,7 @@ def compose():
                   fill=[(SNARE, snare, 60, fills[i % 3])])
         # Bass from the first bar; in the grooves it slides up into the octave.
         bass(p.score, s, BASS, slap, "R..rO.R..RS.O.rF" if not s.name.startswith("groove") else "R..r-O.R.RS.O.rF",
-             octave=40, gate=None if s.name.startswith("groove") else 1, vol=62, glide=0x30)
+             octave=40, gate=None if s.name.startswith("groove") else 1, vol=62, glide_seconds=0.08)
         clav_from = 2 if s.name.startswith("groove") else 0
         stabs(p.score, s.span(clav_from), (CLAV1, CLAV2, CLAV3), clav,
               ".x.x..x..x.x..x." if s.name != "intro" else "..x...x...x...x.", center=64, vol=40, gate=1)

@@ -1,13 +1,13 @@
 """Inborn: techno. A hard four-to-the-floor, a hypnotic one-bar sequence that
 shifts its accent, industrial hats and a dark stab chord that opens slowly."""
-import synth
-from kit import drum, harmonics, pad, pluck, voice
+import gm
 from melody import Feel, Theme, realise
 from parts import arpeggio, bass, drums, stabs, swell
 from piece import Piece
 
 FILE = "inborn.zav"
 KICK, CLAP, HAT, OHAT, RIDE, BASS, SEQ, SEQ_ECHO, STAB1, STAB2, LEAD, FX, ANSWER = range(13)
+TR808_KIT = 25
 
 
 def compose():
@@ -25,23 +25,19 @@ def compose():
     p.loop_from(1)
     bpm = p.fit()
 
-    kick = p.add(drum("kick", synth.kick(120, 42, 0.04, 0.42, click=0.45, drive=2.5), bits=16))
-    clap = p.add(drum("clap", synth.clap(0.3, seed=91), volume=42))
-    hat = p.add(drum("hat", synth.hat(0.04, 0.01, seed=92, metal=0.6), volume=34))
-    ohat = p.add(drum("open hat", synth.hat(0.2, 0.06, seed=93, metal=0.6), volume=36))
-    ride = p.add(drum("ride", synth.cymbal(0.6, 0.2, seed=94), volume=24))
-    bass_i = p.add(voice("rumble", bpm, "saw", voices=1, period=256, bright=(0.35, 0.1), bright_time=0.05,
-                         decay=0.1, sustain=0.5, release=0.05, volume=56, vibrato=(0, 0, 0, 0)))
-    seq = p.add(pluck("sequence", bpm, harmonics("saw", 40, 0.6), [10 + 2 * n for n in range(40)],
-                      seconds=0.1, ring=0.15, volume=44))
-    stab = p.add(pluck("dub stab", bpm, harmonics("square", 30, 0.3), [3 + n for n in range(30)], seconds=0.3,
-                       ring=0.6, volume=40))
-    lead = p.add(pad("drone lead", "square", bpm, cycles=64, brightness=0.5, attack=0.4, release=0.8,
-                     volume=42, seed=95))
-    riser = p.add(drum("riser", synth.noise_sweep(1.5, seed=96), volume=38))
+    kick = p.add(gm.drum("kick", bpm, TR808_KIT, 36))
+    clap = p.add(gm.drum("clap", bpm, TR808_KIT, 39, volume=42))
+    hat = p.add(gm.drum("hat", bpm, TR808_KIT, 42, volume=34))
+    ohat = p.add(gm.drum("open hat", bpm, TR808_KIT, 46, volume=36))
+    ride = p.add(gm.drum("ride", bpm, TR808_KIT, 51, volume=24))
+    bass_i = p.add(gm.preset("synth bass", bpm, 38, volume=56, max_rate=11025))
+    seq = p.add(gm.preset("sequence", bpm, 87, volume=38))
+    stab = p.add(gm.preset("dub stab", bpm, 90, volume=40))
+    lead = p.add(gm.preset("sweep lead", bpm, 95, volume=42, attack=0.4, release=0.8, attack_from=0.3))
+    riser = p.add(gm.preset("reverse cymbal", bpm, 119, volume=38, transpose=12))
 
     line = Theme(seed=909, style="broad", center=67, low=60, high=75)
-    drone = Feel(glide=0.6, scoop=0.3, lay=0.0, swell=True, glide_speed=0x10)
+    drone = Feel(glide=0.6, scoop=0.3, lay=0.0, swell=True, glide_seconds=0.2)
     fills = ["....x.......xrrr", "....x...x.x.xxrr", "..x.x.x.xxxxrrrr"]
     for i, s in enumerate(p.sections):
         if s.name != "break":

@@ -28,8 +28,8 @@ def compose():
     kick = p.add(drum("chip kick", synth.kick(200, 60, 0.02, 0.15, click=0.0, drive=3.0)))
     snare = p.add(drum("chip snare", synth.snare(220, 0.15, 0.05, tone_mix=0.4, seed=31, bright=0.9)))
     hat = p.add(drum("chip hat", synth.hat(0.04, 0.012, seed=32, metal=0.0), volume=34))
-    tri = p.add(osc("triangle bass", synth.raw_chip("triangle", 64), 64, bpm, decay=0.1, sustain=0.8,
-                    release=0.02, bits=8))
+    tri = p.add(osc("pulse bass", synth.chip_pwm(64, 48, (0.5, 0.3)), 64, bpm, decay=0.1, sustain=0.8,
+                    release=0.02, bits=8, volume=44))
     sq = p.add(osc("square lead", synth.chip_pwm(32, 64, (0.5, 0.3)), 32, bpm, decay=0.15, sustain=0.6,
                    release=0.05, bits=8, volume=40, vibrato=(0, 12, 2, 5)))
     pulse = p.add(osc("pulse chords", synth.chip_pwm(64, 48, (0.25, 0.12), 2), 64, bpm, decay=0.05, sustain=0.7,
@@ -37,7 +37,7 @@ def compose():
 
     theme = Theme(seed=203, style="busy", center=76, low=67, high=88)
     hook = Theme(seed=211, style="flowing", center=79, low=69, high=91)
-    chip = Feel(glide=0.3, scoop=0.3, lay=0.0, glide_speed=0x60)
+    chip = Feel(glide=0.3, scoop=0.3, lay=0.0, glide_seconds=0.08)
     fills = ["....x.......xxxx", "x.x.x.xxx.x.xxxx", "....x.x.xxx.xxxx"]
     for i, s in enumerate(p.sections):
         beat = "X.....x.X.......", "....X.......X..."

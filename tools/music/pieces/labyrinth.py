@@ -1,13 +1,13 @@
 """Labyrinth: progressive house. A winding arpeggio that turns through the
 chords like corridors, offbeat bass, plucked stabs, and a long build."""
-import synth
-from kit import drum, harmonics, pad, pluck, voice
+import gm
 from melody import Feel, Theme, realise
 from parts import arpeggio, bass, drums, pad as pad_part, stabs, swell
 from piece import Piece
 
 FILE = "labyrint.zav"
 KICK, CLAP, HAT, OHAT, BASS, ARP, ARP_ECHO, STAB1, STAB2, STAB3, STAB4, LEAD, FX = range(13)
+ELECTRONIC_KIT = 24
 
 
 def compose():
@@ -26,21 +26,17 @@ def compose():
     p.loop_from(1)
     bpm = p.fit()
 
-    kick = p.add(drum("kick", synth.kick(130, 44, 0.05, 0.4, click=0.25, drive=1.5), bits=16))
-    clap = p.add(drum("clap", synth.clap(0.35, seed=41), volume=48))
-    hat = p.add(drum("hat", synth.hat(0.05, 0.015, seed=42, metal=0.2), volume=34))
-    ohat = p.add(drum("open hat", synth.hat(0.3, 0.1, seed=43), volume=38))
-    sub = p.add(voice("bass", bpm, "saw", voices=1, period=256, bright=(0.45, 0.15), bright_time=0.06,
-                      decay=0.15, sustain=0.6, release=0.05, volume=60, vibrato=(0, 0, 0, 0)))
-    pl = p.add(pluck("pluck", bpm, harmonics("saw", 40, 0.9), [6 + 2.5 * n for n in range(40)], seconds=0.15,
-                     ring=0.3, volume=44))
-    stab = p.add(pluck("chord stab", bpm, harmonics("square", 30, 0.4), [5 + 2 * n for n in range(30)],
-                       seconds=0.12, ring=0.25, volume=40))
-    lead = p.add(voice("lead", bpm, "saw", voices=3, bright=(0.9, 0.5), attack=0.03, decay=0.4, sustain=0.75,
-                       release=0.4, volume=44, vibrato=(0, 0x50, 3, 10), splits=(74,), seed=44))
-    pad_i = p.add(pad("pad", "saw", bpm, brightness=0.25, attack=1.0, release=1.5, volume=42, seed=45))
-    riser = p.add(drum("riser", synth.noise_sweep(1.5, seed=46), volume=40))
-    crash = p.add(drum("crash", synth.cymbal(1.0, 0.35, seed=47), volume=36))
+    kick = p.add(gm.drum("kick", bpm, ELECTRONIC_KIT, 36))
+    clap = p.add(gm.drum("clap", bpm, ELECTRONIC_KIT, 39, volume=48))
+    hat = p.add(gm.drum("hat", bpm, ELECTRONIC_KIT, 42, volume=34))
+    ohat = p.add(gm.drum("open hat", bpm, ELECTRONIC_KIT, 46, volume=38))
+    sub = p.add(gm.preset("bass", bpm, 39, volume=56, max_rate=11025))
+    pl = p.add(gm.preset("pluck", bpm, 5, volume=40))
+    stab = p.add(gm.preset("chord stab", bpm, 90, volume=40))
+    lead = p.add(gm.preset("saw lead", bpm, 81, volume=44))
+    pad_i = p.add(gm.preset("pad", bpm, 89, volume=42, attack=1.0, release=1.5, attack_from=0.3))
+    riser = p.add(gm.preset("reverse cymbal", bpm, 119, volume=40, transpose=12))
+    crash = p.add(gm.drum("crash", bpm, ELECTRONIC_KIT, 49, volume=36))
 
     theme = Theme(seed=305, style="flowing", center=72, low=64, high=84)
     lead_feel = Feel(glide=0.4, scoop=0.3, lay=0.1)
@@ -68,7 +64,7 @@ def compose():
             stabs(p.score, s.span(8 if s.name == "groove" else 0), (STAB1, STAB2, STAB3, STAB4), stab,
                   "..x..x....x..x.." if s.name != "groove2" else "..x..x..x.x..x.x", center=62, vol=36, gate=2)
         if s.name in ("break", "build"):
-            pad_part(p.score, s, (STAB1, STAB2, STAB3, STAB4), pad_i, center=62, vol=38, swell=s.name == "break")
+            pad_part(p.score, s, (STAB1, STAB2, STAB3), pad_i, center=62, vol=38, swell=s.name == "break")
         if s.name in ("theme", "break", "theme2"):
             realise(p.score, s, LEAD, lead, theme, variation=0 if s.name == "theme" else i, vol=42, vibrato=0x54,
                     feel=lead_feel)

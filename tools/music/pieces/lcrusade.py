@@ -1,13 +1,13 @@
 """Last Crusader: epic orchestral. Strings and choir in D minor, brass
 fanfare theme, timpani and war drums, a hushed bridge and a broad return."""
-import synth
-from kit import drum, pad, pluck, voice
+import gm
 from melody import Feel, Theme, realise
 from parts import arpeggio, bass, drums, pad as pad_part
 from piece import Piece
 
 FILE = "lcrusade.zav"
 TIMP, DRUM, CYM, LOW, STR1, STR2, STR3, STR4, BRASS, BRASS2, OSTINATO, CHOIR1, CHOIR2, CHOIR3 = range(14)
+ORCHESTRA_KIT = 48
 
 
 def compose():
@@ -24,28 +24,21 @@ def compose():
     p.loop_from(1)
     bpm = p.fit()
 
-    timp = p.add(drum("timpani", synth.timpani(73.4, 0.8, seed=51)))
-    war = p.add(drum("war drum", synth.tom(120, 60, 0.5), volume=50))
-    cym = p.add(drum("cymbal", synth.cymbal(1.4, 0.6, seed=52), volume=34))
-    strings = p.add(pad("strings", "saw", bpm, cycles=128, brightness=0.35, attack=0.35, release=0.6,
-                        volume=48, voices=5, seed=53))
-    brass = p.add(voice("brass", bpm, "saw", voices=2, bright=(0.3, 0.7), bright_time=0.15, attack=0.06,
-                        decay=0.3, sustain=0.85, release=0.3, volume=50, noise=0.1, vibrato=(0, 0x60, 3, 9),
-                        splits=(72,), seed=54))
-    choir = p.add(pad("choir", "triangle", bpm, cycles=96, brightness=0.9, attack=0.8, release=1.2, volume=42,
-                      seed=55))
-    low = p.add(voice("low strings", bpm, "saw", voices=3, period=256, bright=(0.6, 0.3), attack=0.05,
-                      decay=0.2, sustain=0.8, release=0.3, volume=54, noise=0.12, noise_band=(600, 3000),
-                      vibrato=(0, 0x60, 2, 8), seed=56))
-    harp = p.add(pluck("harp", bpm, [1, 0.4, 0.2, 0.1, 0.05], [2, 4, 6, 9, 12], seconds=0.3, ring=0.8,
-                       volume=40))
+    timp = p.add(gm.preset("timpani", bpm, 47, transpose=-22))
+    war = p.add(gm.drum("war drum", bpm, ORCHESTRA_KIT, 35, volume=50))
+    cym = p.add(gm.drum("cymbal", bpm, ORCHESTRA_KIT, 57, volume=34, max_seconds=2.0))
+    strings = p.add(gm.preset("strings", bpm, 48, volume=44, attack=0.35, release=0.6, attack_from=0.3))
+    brass = p.add(gm.preset("brass", bpm, 61, volume=46))
+    choir = p.add(gm.preset("choir", bpm, 52, volume=42, attack=0.8, release=1.2, attack_from=0.3))
+    low = p.add(gm.preset("cello", bpm, 42, volume=50, max_rate=16000))
+    harp = p.add(gm.preset("harp", bpm, 46, volume=40))
 
     fanfare = Theme(seed=417, style="broad", center=69, low=62, high=81)
     brass_feel = Feel(glide=0.2, scoop=0.35, lay=0.0, swell=True)
     fills = ["x.x.x.x.XrXrXXXX", "X...x.x.XrXrXrrr", "x.xxx.xxXXXXrrrr"]
     for i, s in enumerate(p.sections):
         loud = s.name in ("march", "glory", "march2", "coda")
-        pad_part(p.score, s, (STR1, STR2, STR3, STR4), strings, center=60, vol=38 if loud else 30,
+        pad_part(p.score, s, (STR1, STR2, STR3), strings, center=60, vol=38 if loud else 30,
                  swell=s.name in ("intro", "bridge"))
         if s.name == "intro":
             drums(p.score, s, [(TIMP, timp, 60, "X...............x.......o.o.x.x.")])

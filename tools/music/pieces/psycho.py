@@ -1,13 +1,14 @@
 """Psycho: psychedelic trance, fast and driving. Rolling bass between the kicks,
 an acid riff, a phrygian lead with dotted echo, a breakdown and a snare-roll build."""
-import synth
-from kit import drum, harmonics, pad, pluck, voice
+import gm
 from melody import Feel, Theme, realise
 from parts import arpeggio, bass, drums, pad as pad_part, swell
 from piece import Piece
 
 FILE = "psycho.zav"
 KICK, BASS, HAT, OHAT, CLAP, LEAD, ECHO, ARP, PAD1, PAD2, PAD3, FX = range(12)
+POWER_KIT = 16
+ELECTRONIC_KIT = 24
 
 
 def compose():
@@ -26,27 +27,23 @@ def compose():
     p.loop_from(1)
     bpm = p.fit()
 
-    kick = p.add(drum("kick", synth.kick(150, 48, 0.03, 0.32, click=0.5, drive=2.0), bits=16))
-    rolling = p.add(voice("rolling bass", bpm, "saw", voices=1, period=256, bright=(0.9, 0.2), bright_time=0.04,
-                          decay=0.08, sustain=0.35, release=0.03, vibrato=(0, 0, 0, 0)))
-    hat = p.add(drum("closed hat", synth.hat(0.06, 0.018, seed=11), volume=40))
-    ohat = p.add(drum("open hat", synth.hat(0.25, 0.09, seed=12), volume=44))
-    clap = p.add(drum("clap", synth.clap(seed=13), volume=50))
-    acid = p.add(voice("acid", bpm, "pulse", voices=1, width=(0.3, 0.15), bright=(1.0, 0.25), bright_time=0.06,
-                       decay=0.12, sustain=0.3, release=0.05, volume=50, vibrato=(0, 0, 0, 0), seed=5))
-    lead = p.add(voice("lead", bpm, "saw", voices=3, bright=(1.0, 0.6), decay=0.3, sustain=0.8, release=0.25,
-                       volume=48, vibrato=(0, 0x40, 3, 11), splits=(74,), seed=3))
-    pluck_i = p.add(pluck("pluck", bpm, harmonics("square", 30, 0.8), [4 + 3 * n for n in range(30)],
-                          seconds=0.1, ring=0.2, volume=46))
-    pad_i = p.add(pad("pad", "saw", bpm, brightness=0.3, attack=1.2, release=1.5, volume=44, seed=4))
-    riser = p.add(drum("riser", synth.noise_sweep(1.5, seed=14), volume=44))
-    crash = p.add(drum("crash", synth.cymbal(1.0, 0.35, seed=15), volume=40))
+    kick = p.add(gm.drum("kick", bpm, POWER_KIT, 36))
+    rolling = p.add(gm.preset("rolling bass", bpm, 38, volume=56, max_rate=11025))
+    hat = p.add(gm.drum("closed hat", bpm, ELECTRONIC_KIT, 42, volume=40))
+    ohat = p.add(gm.drum("open hat", bpm, ELECTRONIC_KIT, 46, volume=44))
+    clap = p.add(gm.drum("clap", bpm, ELECTRONIC_KIT, 39, volume=50))
+    acid = p.add(gm.preset("acid", bpm, 39, volume=40))
+    lead = p.add(gm.preset("saw lead", bpm, 81, volume=44))
+    pluck_i = p.add(gm.preset("pluck", bpm, 45, volume=40))
+    pad_i = p.add(gm.preset("sweep pad", bpm, 95, volume=44, attack=1.2, release=1.5, attack_from=0.3))
+    riser = p.add(gm.preset("reverse cymbal", bpm, 119, volume=44, transpose=12))
+    crash = p.add(gm.drum("crash", bpm, POWER_KIT, 49, volume=40))
 
     four = "X...x...X...x..."
     theme = Theme(seed=501, style="riff", center=66, low=58, high=80)
     acid_theme = Theme(seed=507, style="busy", center=54, low=49, high=66)
-    lead_feel = Feel(glide=0.5, scoop=0.2, lay=0.0, glide_speed=0x18)
-    acid_feel = Feel(glide=0.6, scoop=0.0, lay=0.0, glide_speed=0x40)
+    lead_feel = Feel(glide=0.5, scoop=0.2, lay=0.0, glide_seconds=0.12)
+    acid_feel = Feel(glide=0.6, scoop=0.0, lay=0.0, glide_seconds=0.08)
     for i, s in enumerate(p.sections):
         full = s.name not in ("intro", "breakdown")
         if s.name != "breakdown":
@@ -55,7 +52,7 @@ def compose():
             rolling_part = s.span(4) if s.name == "intro" else s
             bass(p.score, rolling_part, BASS, rolling,
                  ".RRR.RRR.RRR.RrR" if i % 2 else ".RRR.RRR.RRR.ROR" + ".RRR.RRR.RRR.RRR" * 2 + ".RRR.RRR.RRR-O-R",
-                 octave=40, gate=None, vol=50, glide=0x60)
+                 octave=40, gate=None, vol=50, glide_seconds=0.08)
         hats_from = 2 if s.name in ("riff", "riff2") else 0
         drums(p.score, s.span(hats_from), [(HAT, hat, 60, "..x...x...x...xo" if full else "..o...o...o...o."),
                                            (OHAT, ohat, 60, "..x...x...x...x." if full else "................")],

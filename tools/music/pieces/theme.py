@@ -1,13 +1,13 @@
 """Korvath Theme: the disk's signature tune. A bold fanfare motif stated,
 answered, lifted in a middle part and crowned, over a steady march beat."""
-import synth
-from kit import drum, pad, pluck, voice
+import gm
 from melody import Feel, line, Theme, realise
 from parts import arpeggio, bass, drums, pad as pad_part
 from piece import Piece
 
 FILE = "theme.zav"
 KICK, SNARE, HAT, BASS, PAD1, PAD2, PAD3, PAD4, LEAD, ECHO, BELL, CYM, COUNTER = range(13)
+ROOM_KIT = 8
 
 # The signature: bar, step, length, semitones from the tonic.
 MOTIF = [(0, 0, 4, 0), (0, 4, 2, 7), (0, 6, 2, 5), (0, 8, 6, 4), (0, 14, 2, 2),
@@ -27,25 +27,21 @@ def compose():
     p.loop_from(1)
     bpm = p.fit()
 
-    kick = p.add(drum("kick", synth.kick(150, 50, 0.035, 0.3, click=0.3, drive=1.5)))
-    snare = p.add(drum("snare", synth.snare(210, 0.25, 0.09, tone_mix=0.5, seed=131, bright=0.6), volume=50))
-    hat = p.add(drum("hat", synth.hat(0.06, 0.02, seed=132, metal=0.3), volume=30))
-    bass_i = p.add(voice("bass", bpm, "saw", voices=1, period=256, bright=(0.6, 0.22), bright_time=0.08,
-                         decay=0.2, sustain=0.7, release=0.08, volume=56, vibrato=(0, 0, 0, 0)))
-    strings = p.add(pad("strings", "saw", bpm, brightness=0.3, attack=0.4, release=0.8, volume=44, seed=133))
-    lead = p.add(voice("fanfare", bpm, "saw", voices=3, bright=(1.0, 0.55), attack=0.03, decay=0.3, sustain=0.8,
-                       release=0.3, volume=48, noise=0.08, vibrato=(0, 0x50, 3, 10), splits=(72,), seed=134))
-    bell = p.add(pluck("bell", bpm, [1, 0, 0.4, 0, 0.25, 0, 0.1], [2, 0, 4, 0, 7, 0, 10], seconds=0.25, ring=0.6,
-                       volume=36))
-    cym = p.add(drum("crash", synth.cymbal(1.0, 0.4, seed=135), volume=32))
-    horn = p.add(voice("horn", bpm, "triangle", voices=2, bright=(0.6, 0.4), attack=0.06, decay=0.3, sustain=0.8,
-                       release=0.4, volume=40, noise=0.1, vibrato=(0, 0x60, 3, 9), seed=136))
+    kick = p.add(gm.drum("kick", bpm, ROOM_KIT, 36))
+    snare = p.add(gm.drum("snare", bpm, ROOM_KIT, 38, volume=50))
+    hat = p.add(gm.drum("hat", bpm, ROOM_KIT, 42, volume=30))
+    bass_i = p.add(gm.preset("finger bass", bpm, 33, volume=56, max_rate=11025))
+    strings = p.add(gm.preset("strings", bpm, 48, volume=44, attack=0.4, release=0.8, attack_from=0.3))
+    lead = p.add(gm.preset("trumpet", bpm, 56, volume=46))
+    bell = p.add(gm.preset("glockenspiel", bpm, 9, volume=36))
+    cym = p.add(gm.drum("crash", bpm, ROOM_KIT, 49, volume=32))
+    horn = p.add(gm.preset("french horn", bpm, 60, volume=44))
 
     middle = Theme(seed=1301, style="lyrical", center=72, low=65, high=81)
     sing = Feel(glide=0.25, scoop=0.4, lay=0.0)
     whole = MOTIF + [(b + 4, st, ln, off) for b, st, ln, off in MOTIF[:13]] + [(7, 0, 4, 4), (7, 4, 4, 2), (7, 8, 8, 0)]
     for i, s in enumerate(p.sections):
-        pad_part(p.score, s, (PAD1, PAD2, PAD3, PAD4), strings, center=62, vol=34 if s.name != "intro" else 30,
+        pad_part(p.score, s, (PAD1, PAD2, PAD3), strings, center=62, vol=34 if s.name != "intro" else 30,
                  swell=s.name == "intro")
         if s.name == "intro":
             arpeggio(p.score, s.span(2), BELL, bell, "0123" "2101", center=76, vol=22, rate=2)

@@ -2,14 +2,14 @@
 syncopated bass, ride cymbal time, a horn head and an overdriven solo chorus."""
 import random
 
-import synth
-from kit import drum, layered, harmonics, held_pluck, voice
+import gm
 from melody import Feel, Theme, realise
 from parts import bass, drums, stabs, walking_bass
 from piece import Piece
 
 FILE = "toots.zav"
 KICK, SNARE, RIDE, HAT, BASS, EP1, EP2, EP3, EP4, HEAD, HEAD2, SOLO, CRASH = range(13)
+JAZZ_KIT = 32
 
 
 def compose():
@@ -27,21 +27,15 @@ def compose():
     bpm = p.fit()
     p.groove((7, 7, 5, 5))
 
-    kick = p.add(drum("kick", synth.kick(150, 55, 0.03, 0.25, click=0.3, drive=1.2), bits=16, volume=52))
-    snare = tuple(p.add(i) for i in layered("snare", synth.snare(240, 0.22, 0.08, tone_mix=0.5, seed=101, bright=0.75),
-                                            synth.snare(250, 0.12, 0.04, tone_mix=0.3, seed=102, bright=0.45), 50))
-    ride = p.add(drum("ride", synth.cymbal(0.7, 0.25, seed=102), volume=30))
-    hat = p.add(drum("pedal hat", synth.hat(0.05, 0.015, seed=103, metal=0.4), volume=30))
-    bass_i = p.add(held_pluck("fretless", bpm, harmonics("triangle", 16), [2 + n for n in range(16)],
-                              seconds=0.2, ring=0.6, release=0.06, volume=60))
-    ep = p.add(held_pluck("electric piano", bpm, [1, 0.3, 0.5, 0.1, 0.2, 0, 0.1], [2, 3, 6, 8, 10, 12, 14],
-                          seconds=0.25, ring=1.2, release=0.2, volume=44))
-    horn = p.add(voice("horn", bpm, "saw", voices=2, bright=(0.9, 0.45), attack=0.03, decay=0.2, sustain=0.8,
-                       release=0.1, volume=44, noise=0.1, vibrato=(0, 0x40, 2, 9), splits=(72,), seed=104))
-    guitar = p.add(voice("drive guitar", bpm, "pulse", voices=2, width=(0.3, 0.12), bright=(1.0, 0.6),
-                         decay=0.4, sustain=0.7, release=0.15, volume=40, vibrato=(0, 0x60, 4, 11), splits=(74,),
-                         seed=106))
-    crash = p.add(drum("crash", synth.cymbal(1.0, 0.4, seed=105), volume=32))
+    kick = p.add(gm.drum("kick", bpm, JAZZ_KIT, 36, volume=52))
+    snare = tuple(p.add(i) for i in gm.layered("snare", bpm, JAZZ_KIT, 38, volume=50))
+    ride = p.add(gm.drum("ride", bpm, JAZZ_KIT, 51, volume=30))
+    hat = p.add(gm.drum("pedal hat", bpm, JAZZ_KIT, 44, volume=30))
+    bass_i = p.add(gm.preset("fretless", bpm, 35, volume=56, max_rate=11025))
+    ep = p.add(gm.preset("electric piano", bpm, 4, volume=44))
+    horn = p.add(gm.preset("tenor sax", bpm, 66, volume=46))
+    guitar = p.add(gm.preset("drive guitar", bpm, 29, volume=40))
+    crash = p.add(gm.drum("crash", bpm, JAZZ_KIT, 49, volume=32))
 
     head_tune = Theme(seed=1007, style="riff", center=70, low=63, high=82)
     solo_tune = Theme(seed=1013, style="busy", center=74, low=65, high=86)

@@ -48,7 +48,7 @@ def compose():
     hero_tune = Theme(seed=1117, style="flowing", center=75, low=67, high=87)
     climb_tune = Theme(seed=1129, style="riff", center=70, low=62, high=82)
     tunes = {"run": run_tune, "hero": hero_tune, "climb": climb_tune}
-    chip = Feel(glide=0.35, scoop=0.25, lay=0.0, glide_speed=0x50)
+    chip = Feel(glide=0.35, scoop=0.25, lay=0.0, glide_seconds=0.08)
     fills = [[(SNARE, snare, 60, "X.xxX.xxxxxxrrrr"), (TOM, tom, 60, "........x.x.xxxx")],
              [(SNARE, snare, 60, "X...X.x.X.xxX.rr"), (TOM, tom, 60, "x.x.x.x.........")],
              [(SNARE, snare, 60, "XxxXxxXxXxXxrrrr")]]
