@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the disk (installing what it needs) and runs every test: the unit and behaviour tests,
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the sound thread's suite
-# under ThreadSanitizer, the fuzzer for a bounded time, the end-to-end run in a real X server, and
+# and the pictures' background decoding under ThreadSanitizer, the fuzzer for a bounded time, the end-to-end run in a real X server, and
 # Debian's package built, installed, played and purged; then the Windows build under Wine (its
 # libraries are cross-built once per machine, which takes the longest on a fresh one).
 set -euo pipefail
@@ -20,10 +20,11 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZAV_SANITIZE=ON -DZAV_WE
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-echo "== the sound thread under ThreadSanitizer"
+echo "== the sound thread and the pictures' decoding thread under ThreadSanitizer"
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DZAV_TSAN=ON -DZAV_WERROR=ON >/dev/null
-cmake --build build-tsan -j"$jobs" --target music_library_tests
+cmake --build build-tsan -j"$jobs" --target music_library_tests screen_tests
 SDL_AUDIODRIVER=dummy TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/music_library/music_library_tests --gtest_brief=1
+TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/screen/screen_tests --gtest_brief=1 --gtest_filter='Picture.*'
 
 echo "== fuzzing the module load path for 30 s"
 fuzz/module_load/run.sh 30

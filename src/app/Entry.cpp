@@ -8,6 +8,16 @@ Disk::Disk(const Platform& platform, ModuleLibrary& library)
     : files_(platform.files), application_(platform), player_(library, failures_) {
     application_.Title = ApplicationTitle;
     application_.Icon = programImage("mainicon.png");
+    application_.OnFirstFrame = [this] { decodeAhead(); };
+}
+
+// The first frame shows the loading picture alone. The large pictures follow it, in the order
+// they can come on screen: each takes longer than a frame to decode. The small ones (titles,
+// strip texts) take well under a millisecond and are decoded when first drawn.
+void Disk::decodeAhead() {
+    const TFormZAV& s = *screen_;
+    decoding_.start({s.Matrix->picture(), s.Logo->picture(), s.ImageMenuPozadi->picture(), s.ScrollText->picture(),
+                     s.Credits->picture(), s.Titulky->picture()});
 }
 
 TFormZAV& Disk::createScreen() {

@@ -6,6 +6,7 @@
 #include "music/PlaybackController.h"
 #include "platform/Platform.h"
 #include "screen/Application.h"
+#include "screen/BackgroundDecoding.h"
 
 namespace zav {
 
@@ -40,10 +41,13 @@ public:
     TFormZAV* screen() const { return screen_.get(); }
 
 private:
+    void decodeAhead();
+
     const FileSystem& files_;
     TApplication application_;
     ApplicationFailures failures_{application_};
     PlaybackController player_;
+    BackgroundDecoding decoding_;
     std::unique_ptr<TFormZAV> screen_;  // last, so it goes first
 };
 

@@ -69,6 +69,7 @@ void TApplication::run(TForm& mainForm) {
     mainForm_ = &mainForm;
     mainForm.show();
     present();
+    if (OnFirstFrame) OnFirstFrame();
     while (!terminated_) step(std::numeric_limits<int64_t>::max());
 }
 

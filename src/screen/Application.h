@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -25,6 +26,9 @@ public:
 
     std::string Title;
     RgbaImage Icon;
+    // Called once by `run`, right after the main form's first frame is presented: the place for
+    // start-up work that the first frame does not need.
+    std::function<void()> OnFirstFrame;
 
     Display& display() { return platform_.display; }
     const Clock& clock() const { return platform_.clock; }

@@ -4,19 +4,44 @@
 
 namespace zav {
 
-Picture::Picture(int width, int height, std::vector<uint16_t> pixels) {
-    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height)
-        throw std::invalid_argument("picture size does not match its pixels");
-    data_ = std::make_shared<const Data>(Data{width, height, std::move(pixels)});
+Picture::Picture(int width, int height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("a picture needs a width and a height");
+    data_ = std::make_shared<Data>();
+    data_->width = width;
+    data_->height = height;
 }
 
-Picture Picture::fromRgba(const RgbaImage& image) {
+Picture::Picture(int width, int height, std::vector<uint16_t> pixels) : Picture(width, height) {
+    data_->source = [&pixels] { return std::move(pixels); };
+    this->pixels();
+}
+
+Picture::Picture(int width, int height, PixelSource source) : Picture(width, height) {
+    data_->source = std::move(source);
+}
+
+// A source that fails leaves the picture unmade, so the next reader meets the failure again.
+const std::vector<uint16_t>& Picture::pixels() const {
+    Data& d = *data_;
+    std::call_once(d.made, [&d] {
+        std::vector<uint16_t> made = d.source();
+        if (made.size() != static_cast<size_t>(d.width) * d.height)
+            throw std::invalid_argument("picture size does not match its pixels");
+        d.pixels = std::move(made);
+        d.source = nullptr;
+    });
+    return d.pixels;
+}
+
+std::vector<uint16_t> rgb565Pixels(const RgbaImage& image) {
     std::vector<uint16_t> pixels(static_cast<size_t>(image.width) * image.height);
     for (size_t i = 0; i < pixels.size(); ++i) {
         const uint8_t* p = &image.pixels[i * 4];
         pixels[i] = rgb565(p[0], p[1], p[2]);
     }
-    return Picture(image.width, image.height, std::move(pixels));
+    return pixels;
 }
+
+Picture Picture::fromRgba(const RgbaImage& image) { return Picture(image.width, image.height, rgb565Pixels(image)); }
 
 }  // namespace zav

@@ -1,38 +1,54 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/Image.h"
 
 namespace zav {
 
+// Makes a picture's pixels, row-major, width * height of them.
+using PixelSource = std::function<std::vector<uint16_t>()>;
+
 // An opaque RGB565 raster. Copies share the immutable pixels, so giving a control "a copy" of
 // another control's picture is cheap and later changes to either control never affect the other.
+// A picture made from a source knows its size at once and makes its pixels when they are first
+// read, or earlier with `decode`, on any thread: a reader waits for a decoding in progress.
 class Picture {
 public:
     Picture() = default;
     Picture(int width, int height, std::vector<uint16_t> pixels);
+    Picture(int width, int height, PixelSource source);
     static Picture fromRgba(const RgbaImage& image);
 
     bool empty() const { return !data_; }
     int width() const { return data_ ? data_->width : 0; }
     int height() const { return data_ ? data_->height : 0; }
-    const uint16_t* row(int y) const { return data_->pixels.data() + static_cast<size_t>(y) * data_->width; }
+    const uint16_t* row(int y) const { return pixels().data() + static_cast<size_t>(y) * data_->width; }
     uint16_t pixel(int x, int y) const { return row(y)[x]; }
     bool sharesPixelsWith(const Picture& other) const { return data_ == other.data_; }
+    void decode() const { pixels(); }
 
 private:
     struct Data {
-        int width;
-        int height;
-        std::vector<uint16_t> pixels;
+        int width = 0;
+        int height = 0;
+        mutable std::once_flag made;
+        mutable PixelSource source;
+        mutable std::vector<uint16_t> pixels;
     };
-    std::shared_ptr<const Data> data_;
+    Picture(int width, int height);
+    const std::vector<uint16_t>& pixels() const;
+
+    std::shared_ptr<Data> data_;
 };
 
 inline constexpr uint16_t rgb565(uint8_t r, uint8_t g, uint8_t b) {
     return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
+
+std::vector<uint16_t> rgb565Pixels(const RgbaImage& image);
 
 }  // namespace zav

@@ -21,16 +21,26 @@ struct ImageReader {
     ImageReader& operator=(const ImageReader&) = delete;
 };
 
-}  // namespace
-
-RgbaImage decodePng(std::span<const uint8_t> bytes) {
-    ImageReader reader;
-    png_image& image = reader.image;
+void readHeader(png_image& image, std::span<const uint8_t> bytes) {
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         throw PngError(std::string("cannot read picture: ") + image.message);
     if (uint64_t{image.width} * image.height > kMaxPixels)
         throw PngError("cannot read picture: " + std::to_string(image.width) + " x " + std::to_string(image.height) +
                        " pixels is too large");
+}
+
+}  // namespace
+
+Size pngSize(std::span<const uint8_t> bytes) {
+    ImageReader reader;
+    readHeader(reader.image, bytes);
+    return {static_cast<int>(reader.image.width), static_cast<int>(reader.image.height)};
+}
+
+RgbaImage decodePng(std::span<const uint8_t> bytes) {
+    ImageReader reader;
+    png_image& image = reader.image;
+    readHeader(image, bytes);
     image.format = PNG_FORMAT_RGBA;
     RgbaImage out;
     out.width = static_cast<int>(image.width);

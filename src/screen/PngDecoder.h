@@ -3,6 +3,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "platform/Geometry.h"
 #include "platform/Image.h"
 
 namespace zav {
@@ -13,5 +14,7 @@ struct PngError : std::runtime_error {
 
 // Decodes a PNG of any colour type and depth into 8-bit RGBA. Throws PngError on bad data.
 RgbaImage decodePng(std::span<const uint8_t> bytes);
+// The size a PNG's header gives, read without decoding its pixels; throws PngError as above.
+Size pngSize(std::span<const uint8_t> bytes);
 
 }  // namespace zav

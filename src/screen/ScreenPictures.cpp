@@ -8,16 +8,24 @@
 
 namespace zav {
 
-RgbaImage programImage(std::string_view name) {
+namespace {
+
+std::span<const uint8_t> carriedPicture(std::string_view name) {
     const auto bytes = embeddedAsset(name);
     if (bytes.empty()) throw PngError("the program carries no picture " + std::string(name));
-    return decodePng(bytes);
+    return bytes;
 }
+
+}  // namespace
+
+RgbaImage programImage(std::string_view name) { return decodePng(carriedPicture(name)); }
 
 Picture screenPicture(std::string_view holder) {
     static std::map<std::string, Picture, std::less<>> decoded;
     if (auto it = decoded.find(holder); it != decoded.end()) return it->second;
-    Picture picture = Picture::fromRgba(programImage("pictures/" + std::string(holder) + ".png"));
+    const auto bytes = carriedPicture("pictures/" + std::string(holder) + ".png");
+    const Size size = pngSize(bytes);
+    Picture picture(size.width, size.height, [bytes] { return rgb565Pixels(decodePng(bytes)); });
     decoded.emplace(std::string(holder), picture);
     return picture;
 }

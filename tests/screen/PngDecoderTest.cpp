@@ -36,6 +36,16 @@ std::vector<uint8_t> pngHeader(uint32_t width, uint32_t height) {
     return bytes;
 }
 
+// The header followed by an empty data chunk: where a reader stops to learn the size.
+std::vector<uint8_t> pngHeaderAndNoData(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> bytes = pngHeader(width, height);
+    putBigEndian(bytes, 0);
+    const size_t type = bytes.size();
+    for (char c : std::string("IDAT")) bytes.push_back(uint8_t(c));
+    putBigEndian(bytes, crc32Of(bytes, type));
+    return bytes;
+}
+
 }  // namespace
 
 // Run under LeakSanitizer too: every refusal gives the reader back.
@@ -49,4 +59,10 @@ TEST(PngDecoder, RefusesWhatItCannotDecodeAndKeepsNothing) {
         {"a size no picture of the disk has (40 GB as RGBA)", pngHeader(100'000, 100'000)},
     };
     for (const auto& c : cases) EXPECT_THROW(decodePng(c.bytes), PngError) << c.what;
+}
+
+TEST(PngDecoder, ReadsTheSizeFromTheHeaderAlone) {
+    EXPECT_EQ(pngSize(pngHeaderAndNoData(14'171, 37)), (Size{14'171, 37}));
+    EXPECT_THROW(pngSize(pngHeaderAndNoData(100'000, 100'000)), PngError);
+    EXPECT_THROW(pngSize(std::vector<uint8_t>{'G', 'I', 'F'}), PngError);
 }

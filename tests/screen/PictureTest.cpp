@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "screen/BackgroundDecoding.h"
+#include "screen/Picture.h"
+#include "screen/ScreenPictures.h"
+
+using namespace zav;
+
+namespace {
+
+std::vector<uint16_t> countingUp(int count) {
+    std::vector<uint16_t> pixels(count);
+    for (int i = 0; i < count; ++i) pixels[i] = uint16_t(i);
+    return pixels;
+}
+
+}  // namespace
+
+TEST(Picture, MakesItsPixelsOnceWhenFirstReadAndRetriesAFailure) {
+    int calls = 0;
+    const Picture picture(3, 2, [&calls] {
+        if (++calls == 1) throw std::runtime_error("not yet");
+        return countingUp(6);
+    });
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(picture.width(), 3);
+    EXPECT_EQ(picture.height(), 2);
+    EXPECT_THROW(picture.pixel(0, 0), std::runtime_error);
+    const Picture copy = picture;
+    EXPECT_EQ(copy.pixel(2, 1), 5);
+    EXPECT_EQ(picture.row(1)[0], 3);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(Picture, RefusesPixelsOfAnotherSize) {
+    EXPECT_THROW(Picture(3, 2, countingUp(5)), std::invalid_argument);
+    const Picture lazy(3, 2, [] { return countingUp(7); });
+    EXPECT_THROW(lazy.pixel(0, 0), std::invalid_argument);
+}
+
+// Run under ThreadSanitizer too: the loop reads while the decoding thread makes the pixels.
+TEST(Picture, BackgroundDecodingAndTheLoopMakeEachPictureOnce) {
+    std::atomic<int> calls = 0;
+    std::vector<Picture> pictures;
+    for (int i = 0; i < 20; ++i)
+        pictures.emplace_back(100, 100, [&calls] {
+            ++calls;
+            return countingUp(10'000);
+        });
+    {
+        BackgroundDecoding decoding;
+        decoding.start(pictures);
+        for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) EXPECT_EQ(it->pixel(99, 99), uint16_t(9'999));
+    }
+    EXPECT_EQ(calls, 20);
+}
+
+TEST(ScreenPictures, KnowTheirSizeAtOnceAndDecodeToTheCarriedPixels) {
+    const Picture loading = screenPicture("Loading");
+    const RgbaImage carried = programImage("pictures/Loading.png");
+    ASSERT_EQ(loading.width(), carried.width);
+    ASSERT_EQ(loading.height(), carried.height);
+    const std::vector<uint16_t> expected = rgb565Pixels(carried);
+    for (int y = 0; y < loading.height(); ++y)
+        ASSERT_TRUE(std::equal(loading.row(y), loading.row(y) + loading.width(), expected.begin() + y * carried.width));
+}
