@@ -21,15 +21,20 @@ Picture::Picture(int width, int height, PixelSource source) : Picture(width, hei
 }
 
 // A source that fails leaves the picture unmade, so the next reader meets the failure again.
+// (Not std::call_once: where it sits on pthread_once, as under ThreadSanitizer, a failed call
+// leaves the flag taken and the next reader waits for ever.)
 const std::vector<uint16_t>& Picture::pixels() const {
     Data& d = *data_;
-    std::call_once(d.made, [&d] {
+    if (d.made.load(std::memory_order_acquire)) return d.pixels;
+    const std::lock_guard lock(d.making);
+    if (!d.made.load(std::memory_order_relaxed)) {
         std::vector<uint16_t> made = d.source();
         if (made.size() != static_cast<size_t>(d.width) * d.height)
             throw std::invalid_argument("picture size does not match its pixels");
         d.pixels = std::move(made);
         d.source = nullptr;
-    });
+        d.made.store(true, std::memory_order_release);
+    }
     return d.pixels;
 }
 

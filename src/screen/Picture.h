@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,7 +36,8 @@ private:
     struct Data {
         int width = 0;
         int height = 0;
-        mutable std::once_flag made;
+        mutable std::mutex making;
+        mutable std::atomic<bool> made = false;
         mutable PixelSource source;
         mutable std::vector<uint16_t> pixels;
     };
