@@ -13,6 +13,11 @@ host=x86_64-w64-mingw32
 jobs=${ZAV_JOBS:-$(nproc)}
 sources=(zlib libpng1.6 libsdl2 libopenmpt googletest)
 
+# One run at a time on a machine: a second one would unpack over the first one's sources.
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
+
 # Source packages come through an apt configuration of our own, so the machine's apt setup stays as
 # it is: its own deb-src entries, state and cache folders. The entries are the machine's own binary
 # ones (sources.list and sources.list.d, in either format) for the release itself, turned into

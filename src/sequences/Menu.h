@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "music/Catalogue.h"
-#include "sequences/MenuSongControls.h"
 #include "screen/Controls.h"
+#include "sequences/MenuSongControls.h"
 
 namespace zav {
 

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -36,7 +37,7 @@ struct FakeDevice {
 template <typename Driven>
 class AudioDeviceContract : public testing::Test {
 protected:
-    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    static void SetUpTestSuite() { SDL_setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
     // Pulls until `render` has been called `calls` times; false if it is not within 10 s.
     bool rendersUntil(const CountedRender& render, int calls) {
@@ -73,9 +74,11 @@ TYPED_TEST(AudioDeviceContract, AnOpenDeviceRefusesToOpenAgainAndKeepsItsRenderF
     this->device.close();
 }
 
+// The role is a PulseAudio property: no such thing on Windows.
+#ifndef _WIN32
 TEST(SdlAudio, OpeningLeavesTheEnvironmentAlone) {
     // Other threads run by the time the device opens; the environment is not safe to change then.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     unsetenv("PULSE_PROP_media.role");
     SdlAudioDevice device("Z.A.V - Korvath");
     std::string error;
@@ -83,6 +86,7 @@ TEST(SdlAudio, OpeningLeavesTheEnvironmentAlone) {
     EXPECT_EQ(getenv("PULSE_PROP_media.role"), nullptr);
     device.close();
 }
+#endif
 
 }  // namespace
 }  // namespace zav

@@ -1,4 +1,6 @@
 """The song as a grid of tracker cells, cut into XM patterns at the end."""
+import math
+
 from xm import KEY_OFF, Cell
 
 PANNING, TONE_PORTA, EXTENDED = 0x8, 0x3, 0xE   # the format's set-panning, tone-portamento, E effects
@@ -42,18 +44,19 @@ class Score:
         if effect:
             cell.effect, cell.param = effect
 
-    def _porta_speed(self, semitones, seconds):
-        """Tone-portamento speed that covers the interval in about `seconds` (it moves
+    @staticmethod
+    def _porta_speed(semitones, ticks):
+        """Tone-portamento speed that takes at least `ticks` over the interval (it moves
         four 64ths of a semitone per speed unit and tick)."""
-        ticks = max(1, round(seconds / self.tick))
-        return max(1, min(0xFF, round(16 * abs(semitones) / ticks))), ticks
+        return max(1, min(0xFF, int(16 * abs(semitones) / ticks)))
 
     def glide(self, ch, row, midi, from_midi, vol=None, seconds=GLIDE_SECONDS):
         """Slide the sounding note from_midi to midi (tone portamento; no new attack),
         taking `seconds` however wide the step, over more than one row if need be."""
         if row >= len(self.rows):
             return
-        speed, ticks = self._porta_speed(midi - from_midi, seconds)
+        ticks = max(1, math.ceil(seconds / self.tick))
+        speed = self._porta_speed(midi - from_midi, ticks)
         cell = self._cell(ch, row)
         cell.note, cell.instrument = xm_note(midi), 0
         cell.volume = 0x10 + max(0, min(64, int(vol))) if vol is not None else 0
@@ -68,7 +71,7 @@ class Score:
         if row < 1 or row >= len(self.rows) or self.rows[row - 1].get(ch) is not None:
             return False
         self.note(ch, row - 1, midi - 1, ins, vol, (EXTENDED, NOTE_DELAY | (SPEED - 1)))
-        speed, _ = self._porta_speed(1, SCOOP_SECONDS - self.tick)
+        speed = self._porta_speed(1, max(1, round(SCOOP_SECONDS / self.tick) - 1))
         cell = self._cell(ch, row)
         cell.note, cell.instrument, cell.effect, cell.param = xm_note(midi), 0, TONE_PORTA, speed
         return True

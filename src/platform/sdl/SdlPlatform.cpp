@@ -34,7 +34,8 @@ bool keepOffUnreachableWayland() {
         hasWayland |= driver == "wayland";
         // Nor the invisible ones: the disk refuses to run where nobody can see it.
         if (driver == "wayland" || driver == "offscreen" || driver == "dummy") continue;
-        drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+        if (!drivers.empty()) drivers += ',';
+        drivers += driver;
     }
     if (!hasWayland || drivers.empty()) return false;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
