@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the disk (installing what it needs) and runs every test: the unit and behaviour tests,
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the sound thread's suite
-# and the pictures' background decoding under ThreadSanitizer, the fuzzer for a bounded time, the end-to-end run in a real X server, and
-# Debian's package built, installed, played and purged; then the Windows build under Wine (its
-# libraries are cross-built once per machine, which takes the longest on a fresh one).
+# and the pictures' background decoding under ThreadSanitizer, the fuzzer for a bounded time, the
+# end-to-end run in a real X server, and Debian's package built, installed, played and purged;
+# then the Windows build under Wine (its libraries are cross-built once per machine, which takes
+# the longest on a fresh one).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
