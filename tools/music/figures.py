@@ -104,14 +104,37 @@ def _cell(value, width):
     return f"{'-':>{width}}" if value is None else f"{value:{width}.2f}"
 
 
+def _real_measures(real_dir, listener):
+    """The real modules' figures, kept beside them until the listener's definitions change."""
+    import hashlib
+    import json
+    with open(listener.__file__, "rb") as f:
+        version = hashlib.sha256(f.read()).hexdigest()
+    cache_path = real_dir + ".json"
+    cache = {}
+    if os.path.exists(cache_path):
+        with open(cache_path) as f:
+            cache = json.load(f)
+        if cache.get("version") != version:
+            cache = {}
+    cache["version"] = version
+    out = []
+    for name in sorted(os.listdir(real_dir)):
+        if name not in cache:
+            cache[name] = listener.measure(os.path.join(real_dir, name))
+        out.append(cache[name])
+    with open(cache_path, "w") as f:
+        json.dump(cache, f)
+    return out
+
+
 def real_table(files):
     import listener
     real_dir = os.path.join(os.path.dirname(os.path.dirname(HERE)), "build", "real-modules")
     if not os.path.isdir(real_dir):
         raise SystemExit(f"no {real_dir}: run tools/music/real_modules.sh first")
     real = []
-    for name in sorted(os.listdir(real_dir)):
-        values, seconds = listener.measure(os.path.join(real_dir, name))
+    for values, seconds in _real_measures(real_dir, listener):
         if seconds >= 60 and values[-1] < 5000:
             real.append(values)
     names = [n for n, _ in listener.FIGURES]

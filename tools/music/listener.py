@@ -18,6 +18,8 @@ AUDIBLE = 10 ** (-60 / 20)
 NOTE, INSTRUMENT, VOLUME_COMMAND, EFFECT, VOLUME, PARAMETER = range(6)
 KEY_OFF, NOTE_CUT, NOTE_FADE = 255, 254, 253
 TONE_PORTA, TONE_PORTA_SLIDE, VOL_SLIDE = 4, 6, 11
+EXTENDED = (19, 20)   # the MOD/XM and the S3M/IT extended commands; 0xDx delays the note by x ticks
+NOTE_DELAY = 0xD
 VOL_SET, VOL_UP, VOL_DOWN, VOL_FINE_UP, VOL_FINE_DOWN, VOL_TONE_PORTA = 1, 3, 4, 5, 6, 11
 BAR = 16   # rows; four rows a beat, as trackers mostly write
 
@@ -119,7 +121,9 @@ def sound_figures(play):
 
 
 def _notes(play):
-    """Per channel: notes as [start, length, pitch, instrument, glide seconds or None]."""
+    """Per channel: notes as [start, length, pitch, instrument, glide] (start after any note
+    delay; glide None, or [seconds the tone portamento takes, seconds it goes on for, seconds
+    to its halfway pitch])."""
     out = [[] for _ in range(play.channels)]
     instrument = [0] * play.channels
     porta = [0] * play.channels
@@ -136,22 +140,31 @@ def _notes(play):
                 porta[c] = par
             elif vcmd == VOL_TONE_PORTA and vol:
                 porta[c] = vol * 16
+            at = start + tick * min(ticks - 1, par & 15) if fx in EXTENDED and par >> 4 == NOTE_DELAY else start
             if 1 <= note <= 120:
                 if notes and notes[-1][1] is None:
-                    notes[-1][1] = start - notes[-1][0]
+                    notes[-1][1] = at - notes[-1][0]
                 if sliding and notes:
                     # Sixteen speed units a semitone a tick (linear pitch), cut short by the rows it lasts.
                     ticks_needed = math.ceil(16 * abs(note - notes[-1][2]) / max(1, porta[c]))
-                    glide = [ticks_needed * tick, length - tick]
+                    glide = [ticks_needed * tick, length - tick, math.ceil(ticks_needed / 2) * tick]
                 else:
                     glide = None
-                notes.append([start, None, note, instrument[c], glide])
+                notes.append([at, None, note, instrument[c], glide])
             elif note in (KEY_OFF, NOTE_CUT, NOTE_FADE) and notes and notes[-1][1] is None:
-                notes[-1][1] = start - notes[-1][0]
+                notes[-1][1] = at - notes[-1][0]
     for notes in out:
         if notes and notes[-1][1] is None:
             notes[-1][1] = play.seconds - notes[-1][0]
     return out
+
+
+def _below(a, b):
+    """Seconds the note a semitone below sounds before b's pitch is reached (halfway, when b
+    slides up from it), or None when a does not lead straight into b."""
+    if b[2] != a[2] + 1 or abs(a[0] + a[1] - b[0]) > 1e-6:
+        return None
+    return a[1] + (b[4][2] if b[4] is not None else 0.0)
 
 
 def pattern_figures(play):
@@ -163,7 +176,8 @@ def pattern_figures(play):
     glides = []
     for line in notes:
         for a, b in zip(line, line[1:]):
-            if b[2] == a[2] + 1 and abs(a[0] + a[1] - b[0]) < 1e-6 and 0.06 < a[1] <= 0.25 and b[1] >= 2 * a[1]:
+            below = _below(a, b)
+            if below is not None and 0.06 < below <= 0.25 and b[1] >= 2 * below:
                 sour += 1
             if b[4] is not None:
                 glides.append(min(b[4][0], b[4][1]))
@@ -236,7 +250,7 @@ FIGURES = [("sine %", "pure-tone low end, share of all energy"),
            ("flat dB", "spectral flatness of sounding frames, median"),
            ("top6", "energy share of the six strongest partials, median"),
            ("motion", "spectral change frame to frame, median"),
-           ("sour/min", "a semitone below held 60-250 ms, then the note"),
+           ("sour/min", "a semitone below sounding 60-250 ms before the note's pitch"),
            ("glide ms", "time a tone portamento takes, median"),
            ("loop %", "bars a channel plays its commonest rhythm"),
            ("instr/min", "changes of instrumentation (4-bar blocks)"),
