@@ -207,11 +207,22 @@ def _tied(notes):
     return out
 
 
+def _anticipated(notes):
+    """A short note (two rows or less) a semitone under the long note it runs into becomes that
+    note's anticipation: held that long, the semitone below sounds sour, not leading."""
+    out = [list(n) for n in notes]
+    for a, b in zip(out, out[1:]):
+        if b[2] == a[2] + 1 and a[0] + a[1] == b[0] and a[1] <= 2 and b[1] >= 2 * a[1]:
+            a[2] = b[2]
+    return out
+
+
 def _write(score, section, ch, ins, notes, vol, echo, vibrato, feel=STILL, rng=None, tie=False):
     """Notes as a player plays them: higher notes and downbeats a little louder, long
     notes with vibrato that grows and a volume that fades (or swells), step-wise
     legato notes sliding into each other, some long notes scooped from below."""
     rng = rng or random.Random(ch)
+    notes = _anticipated(notes)
     top = max((n[2] for n in notes), default=0)
     low = min((n[2] for n in notes), default=0)
     for i, (step, length, midi) in enumerate(notes):

@@ -9,7 +9,8 @@ NOTE_DELAY = 0xD0
 STEPS_PER_BAR = 16   # four rows per beat
 SPEED = 6            # ticks per row: the XM tempo then equals beats per minute
 GLIDE_SECONDS = 0.1  # a glide heard as a glide, not as a smeared attack
-SCOOP_SECONDS = 0.04  # a bend up into a note, inside its attack
+SCOOP_SECONDS = 0.045  # a bend up into a note, inside its attack
+SCOOP_LONGEST = 0.06
 
 
 def xm_note(midi):
@@ -65,13 +66,16 @@ class Score:
             self.effect(ch, row + more, TONE_PORTA, 0)
 
     def scoop(self, ch, row, midi, ins, vol):
-        """A bend up into midi within its first SCOOP_SECONDS: the note a semitone below is
-        struck a tick early (at the end of the row before) and slides up at once. False
-        where the row before is taken."""
-        if row < 1 or row >= len(self.rows) or self.rows[row - 1].get(ch) is not None:
+        """A bend up into midi reaching it SCOOP_SECONDS (30-60 ms) after it sounds: the note
+        a semitone below is struck a tick before the row and slides up over the ticks the
+        tempo leaves. False where the row before is taken, or where two ticks (the least a
+        strike and a slide take) last longer than 60 ms."""
+        ticks = max(2, round(SCOOP_SECONDS / self.tick))
+        if ticks * self.tick > SCOOP_LONGEST or row < 1 or row >= len(self.rows) \
+                or self.rows[row - 1].get(ch) is not None:
             return False
         self.note(ch, row - 1, midi - 1, ins, vol, (EXTENDED, NOTE_DELAY | (SPEED - 1)))
-        speed = self._porta_speed(1, max(1, round(SCOOP_SECONDS / self.tick) - 1))
+        speed = self._porta_speed(1, min(SPEED - 1, ticks - 1))
         cell = self._cell(ch, row)
         cell.note, cell.instrument, cell.effect, cell.param = xm_note(midi), 0, TONE_PORTA, speed
         return True
@@ -83,21 +87,25 @@ class Score:
             if not cell.volume and not cell.note:
                 cell.volume = (0x70 if direction > 0 else 0x60) + rate
 
-    def resume(self, ch, row, midi, ins, off_row=None):
-        """True if midi on ins ends with a key-off just before row (or at off_row):
-        the off is taken back so the note rings on instead of being struck again."""
+    def ringing(self, ch, row, ins, off_row=None):
+        """The MIDI note on ins that ends with a key-off just before row (or at off_row), or None."""
         off_row = row - 1 if off_row is None else off_row
         cell = self.rows[off_row].get(ch) if 0 <= off_row < len(self.rows) else None
         if cell is None or cell.note != KEY_OFF:
-            return False
+            return None
         for back in range(off_row - 1, -1, -1):
             cell = self.rows[back].get(ch)
             if cell is not None and cell.note:
-                if cell.note == xm_note(midi) and cell.instrument in (ins, 0):
-                    self.rows[off_row][ch].note = 0
-                    return True
-                return False
-        return False
+                return cell.note + 11 if 1 <= cell.note <= 96 and cell.instrument in (ins, 0) else None
+        return None
+
+    def resume(self, ch, row, midi, ins, off_row=None):
+        """True if midi on ins ends with a key-off just before row (or at off_row):
+        the off is taken back so the note rings on instead of being struck again."""
+        if self.ringing(ch, row, ins, off_row) != midi:
+            return False
+        self.rows[row - 1 if off_row is None else off_row][ch].note = 0
+        return True
 
     def off(self, ch, row):
         """Key-off unless something already starts on that row."""
@@ -128,6 +136,21 @@ class Score:
                 if 1 <= cell.note <= 96 and ch in current:
                     out.setdefault(current[ch], set()).add(cell.note + 11)
         return out
+
+    def fold(self, ins, low, high):
+        """Every note on instrument number ins moved by octaves into low..high (MIDI)."""
+        current = {}
+        for row in self.rows:
+            for ch, cell in row.items():
+                if cell.instrument:
+                    current[ch] = cell.instrument
+                if 1 <= cell.note <= 96 and current.get(ch) == ins:
+                    midi = cell.note + 11
+                    while midi < low and midi + 12 <= high:
+                        midi += 12
+                    while midi > high and midi - 12 >= low:
+                        midi -= 12
+                    cell.note = xm_note(midi)
 
     def place(self):
         """Scale every velocity by the section's level and the phrase, vary it a
