@@ -32,6 +32,7 @@ def _cost(notes, center, prev, bass_pc):
     cost += 2 if notes[0] % 12 != bass_pc and len(notes) > 3 else 0
     if prev:
         cost += sum(abs(a - b) for a, b in zip(notes, prev)) * 0.7  # lead every voice by step
+        cost += sum(max(0, abs(a - b) - 5) * 2 for a, b in zip(notes, prev))  # a held voice slides, so no leaps
     return cost
 
 

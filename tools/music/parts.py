@@ -8,7 +8,6 @@ from harmony import suspended, voicing
 from theory import nearest
 
 LEVELS = {"X": 64, "x": 50, "o": 34, "g": 22}
-PAD_SLIDE = 5   # widest step (semitones) a held chord voice slides rather than strikes
 
 # Effect numbers of the XM format.
 ARPEGGIO, PORTA_UP, PORTA_DOWN, TONE_PORTA, VIBRATO = 0x0, 0x1, 0x2, 0x3, 0x4
@@ -140,10 +139,12 @@ def pad(score, section, chs, ins, center=62, vol=40, suspend=True, swell=False, 
     """Sustained chord, one channel per voice, spread across the stereo field.
 
     A voice strikes only when its own note changes, so a chord that holds over
-    the bar line keeps sounding; a voice that moves by a few semitones slides there
-    without a new attack, as a section's player changes note under the bow; before the section's last chord a fourth
-    suspends the third and resolves into it. swell: the first chord grows from
-    soft in its first bar; fade: the chord dies away over the last half bar."""
+    the bar line keeps sounding; a voice that moves slides there without a new attack,
+    as a section's player changes note under the bow, also from the chord the section
+    before left ringing; before the section's last chord a fourth suspends the third
+    and resolves into it. swell: the first chord grows from soft in its first bar
+    (unless it carries on from the section before); fade: the chord dies away over the
+    last half bar."""
     total = section.bars * STEPS_PER_BAR
     score.steady.update(chs)
     for k, ch in enumerate(chs):
@@ -152,22 +153,30 @@ def pad(score, section, chs, ins, center=62, vol=40, suspend=True, swell=False, 
     last = events[-1][1]
     if suspend and suspended(last) and total >= 2 * STEPS_PER_BAR:
         events[-2] = (total - STEPS_PER_BAR, suspended(last))
-    held, prev = None, None
+    held = [score.ringing(ch, section.start, ins) for ch in chs]
+    carried = None not in held
+    if carried:
+        for ch in chs:
+            score.rows[section.start - 1][ch].note = 0   # the voices move on without a break
+    else:
+        held = None
+    prev = None
     for step, chord in events:
         if chord == prev:
             continue
         prev = chord
         notes = voicing(chord, center, len(chs), held)
         for ch, midi, old in zip(chs, notes, held or [None] * len(chs)):
-            if midi == old or step == 0 and score.resume(ch, section.start, midi, ins):
+            if midi == old:
                 continue
-            if old is not None and abs(midi - old) <= PAD_SLIDE:
-                score.glide(ch, section.start + step, midi, old)
+            if old is not None:
+                score.glide(ch, section.start + step, midi, old, vol if step == 0 else None,
+                            GLIDE_SECONDS * (1 + abs(midi - old) / 12))
             else:
                 score.note(ch, section.start + step, midi, ins, vol * 0.3 if swell and step == 0 else vol)
         held = notes
     for ch in chs:
-        if swell:
+        if swell and not carried:
             rows = max(1, round(vol * 0.7 / 5))   # a slide row adds 5 at six ticks a row
             for k in range(rows):
                 score.slide(ch, section.start + 1 + k, +1)
