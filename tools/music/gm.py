@@ -232,7 +232,7 @@ NATURAL_RANGE = {0: (21, 108), 4: (28, 103), 5: (28, 103), 7: (29, 89), 9: (67, 
                  29: (40, 86), 30: (40, 86), 32: (28, 67), 33: (28, 67), 35: (28, 67), 36: (28, 67),
                  38: (24, 72), 39: (24, 72), 42: (36, 76), 46: (24, 103), 47: (40, 57), 48: (28, 96),
                  49: (28, 96), 52: (48, 81), 53: (48, 81), 56: (54, 82), 60: (34, 77), 61: (40, 82),
-                 62: (36, 84), 66: (44, 75), 73: (60, 96)}
+                 62: (36, 84), 66: (44, 75), 73: (60, 96), 87: (24, 84)}
 
 
 def _octaves_into_range(program, bank_number, notes):
@@ -266,6 +266,16 @@ class BankInstrument(Instrument):
         if self.key is not None:
             zones = [z for z in zones if z.keys[0] <= self.key <= z.keys[1]]
         return _pairs(zones)
+
+    def written_range(self, notes):
+        """(lowest, highest) written note the instrument plays inside its program's natural range,
+        after the octave shift that fits most of notes, or None where the range is not known."""
+        if self.bank_number != 0 or self.program not in NATURAL_RANGE:
+            return None
+        transpose = self.shape.transpose + _octaves_into_range(
+            self.program, self.bank_number, {n + self.shape.transpose for n in notes})
+        low, high = NATURAL_RANGE[self.program]
+        return low - transpose, high - transpose
 
     def realise(self, notes):
         """Build the samples for the notes (MIDI numbers) the piece plays on this instrument."""

@@ -6,6 +6,7 @@ section marked flexible) is chosen to make the whole run last that long.
 """
 import copy
 
+import arrange
 from parts import GLOBAL_VOL
 from score import SPEED, STEPS_PER_BAR, Score
 from theory import Key
@@ -87,6 +88,7 @@ class Piece:
         self.bpm = tempo
         self.pans = {}
         self.swing = None
+        self.turns = None
 
     def pan(self, places):
         """Channel -> place in the stereo field (0 left, 128 centre, 255 right)."""
@@ -124,6 +126,11 @@ class Piece:
         assert sum(speeds) == SPEED * len(speeds)
         self.swing = speeds
 
+    def take_turns(self, layers, playing, climaxes=()):
+        """layers: channel groups that accompany; only `playing` of them play at a time,
+        taking turns, except in the sections named in climaxes."""
+        self.turns = layers, playing, climaxes
+
     def add(self, instrument):
         self.instruments.append(instrument)
         return len(self.instruments)
@@ -132,8 +139,17 @@ class Piece:
         """global_volume above 64 (the format's most) raises the samples' data instead, each as
         far as its peak allows (notes carry volumes of their own, so the samples' volumes would
         not do)."""
-        played = self.score.notes()
+        if self.turns:
+            layers, playing, climaxes = self.turns
+            full = [s.start + r for s in self.sections if s.name in climaxes for r in range(s.bars * STEPS_PER_BAR)]
+            arrange.take_turns(self.score, layers, playing, self.bpm, full)
         banked = [(number, ins) for number, ins in enumerate(self.instruments, 1) if hasattr(ins, "realise")]
+        played = self.score.notes()
+        for number, ins in banked:
+            span = ins.written_range(played.get(number, set()))
+            if span:
+                self.score.fold(number, *span)
+        played = self.score.notes()
         for _ in range(4):
             for number, ins in banked:
                 ins.realise(played.get(number, set()))

@@ -73,4 +73,5 @@ def compose():
                     vibrato=0x66, feel=siren)
         if s.name == "intro":
             pad_part(p.score, s, (PAD1, PAD2, PAD3), drone, center=58, vol=36, swell=True)
+    p.take_turns([(METAL,), (HISS,), (ANVIL,), (GRIND,), (ECHO,), (PAD1, PAD2, PAD3), (FX,)], 3, climaxes=("furnace2",))
     return p

@@ -56,4 +56,5 @@ def compose():
         if s.name not in ("intro", "verse"):
             drums(p.score, s.span(4 if s.name == "verse2" else 0),
                   [(KICK, kick, 60, "x.......o.x....."), (BRUSH, brush, 60, "o.g.x.g.o.g.x.gg")])
+    p.take_turns([(PIANO2,), (STR1, STR2, STR3, STR4), (ECHO,), (KICK, BRUSH), (COUNTER,)], 3, climaxes=("chorus2",))
     return p

@@ -65,4 +65,5 @@ def compose():
         if s.name == "bridge":
             realise(p.score, s, HORN, horn, riff, variation=3, vol=40, bars=4, vibrato=0x43, feel=horn_feel)
             realise(p.score, s, ORGAN, organ, answer, variation=3, vol=40, start_bar=4, vibrato=0x43)
+    p.take_turns([(HAT,), (CLAV1, CLAV2, CLAV3), (HORN2,), (ORGAN,), (PERC,)], 3, climaxes=("lift2",))
     return p

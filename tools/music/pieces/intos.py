@@ -62,4 +62,5 @@ def compose():
             realise(p.score, s, HARM, sq, theme, variation=3, vol=36, transpose=-5, vibrato=0x63, feel=chip)
         if s.name == "intro":
             drums(p.score, s, [(HAT, hat, 60, "x.x.x.x.x.x.xxxx")])
+    p.take_turns([(ECHO,), (HARM,), (HAT,)], 2, climaxes=("chorus2",))
     return p

@@ -71,4 +71,5 @@ def compose():
         if s.name == "groove2":
             # The theme returns, varied, as a counter-line on the arpeggio's pluck.
             realise(p.score, s.span(8), LEAD, pl, theme, variation=7, vol=34, vibrato=0, feel=lead_feel)
+    p.take_turns([(HAT, OHAT), (ARP, ARP_ECHO), (STAB1, STAB2, STAB3, STAB4), (FX,)], 2, climaxes=("theme2",))
     return p

@@ -79,4 +79,5 @@ def compose():
         if s.name in ("theme", "riff2", "outro"):
             arpeggio(p.score, s, ARP if s.name != "riff2" else ECHO, pluck_i, "0120" "2101", center=70,
                      vol=30, rate=2)
+    p.take_turns([(HAT, OHAT), (CLAP,), (ECHO,), (ARP,), (PAD1, PAD2, PAD3), (FX,)], 3, climaxes=("theme2",))
     return p

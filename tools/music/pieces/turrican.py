@@ -78,4 +78,5 @@ def compose():
         if s.name == "breakdown":
             realise(p.score, s, LEAD, lead, run_tune, variation=6, vol=38, echo=(ECHO, 3, 0.4, 0x40), vibrato=0x63,
                     feel=chip)
+    p.take_turns([(HAT,), (ECHO,), (ARP,), (NOISE,)], 2, climaxes=("climb2",))
     return p
