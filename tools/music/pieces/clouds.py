@@ -48,5 +48,5 @@ def compose():
                     response=(ANSWER, bell, 30) if s.name == "theme2" else None)
         if s.name in ("rise", "theme2", "theme"):
             drums(p.score, s.span(8 if s.name == "theme" else 0), [(SHAKER, shaker, 60, "..o...g...o.g.g.")])
-    p.take_turns([(BELL, BELL_ECHO), (LEAD_ECHO,), (SHAKER,), (SUB,), (ANSWER,)], 2, climaxes=("rise",))
+    p.take_turns([(BELL_ECHO,), (LEAD_ECHO,), (SUB,), (ANSWER,)], 2, climaxes=("rise",))
     return p

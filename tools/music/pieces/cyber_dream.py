@@ -67,5 +67,5 @@ def compose():
         if s.name == "bridge":
             realise(p.score, s, LEAD, lead, verse_tune, variation=4, vol=38, transpose=12,
                     echo=(ECHO, 6, 0.45, 0xC0), vibrato=0x54, feel=sing)
-    p.take_turns([(HAT,), (STAB1, STAB2, STAB3, STAB4), (ECHO,), (ARP,)], 2, climaxes=("chorus3",))
+    p.take_turns([(HAT,), (STAB1, STAB2, STAB3, STAB4), (ECHO,), (ARP,)], 1, climaxes=("chorus3",))
     return p

@@ -75,5 +75,5 @@ def compose():
         if s.name == "bridge":
             realise(p.score, s, SOLO, guitar, head_tune, variation=5, vol=38, transpose=5, vibrato=0x64,
                     feel=solo_feel)
-    p.take_turns([(RIDE,), (HAT,), (HEAD2,), (EP1, EP2, EP3, EP4)], 2, climaxes=("head2",))
+    p.take_turns([(RIDE,), (HAT,), (HEAD2,), (EP1, EP2, EP3, EP4)], 1, climaxes=("head2",))
     return p
