@@ -28,6 +28,7 @@ for name, args, res in [
         ("get_current_row", [ctypes.c_void_p], ctypes.c_int32),
         ("get_current_speed", [ctypes.c_void_p], ctypes.c_int32),
         ("get_current_playing_channels", [ctypes.c_void_p], ctypes.c_int32),
+        ("get_current_channel_vu_mono", [ctypes.c_void_p, ctypes.c_int32], ctypes.c_float),
         ("get_num_channels", [ctypes.c_void_p], ctypes.c_int32),
         ("get_order_pattern", [ctypes.c_void_p, ctypes.c_int32], ctypes.c_int32),
         ("get_pattern_row_channel_command", [ctypes.c_void_p] + [ctypes.c_int32] * 4, ctypes.c_uint8)]:
@@ -41,7 +42,7 @@ def _call(name, *args):
 
 class Play:
     """One play-through: mono audio, the rows as they sounded (order, row, start s,
-    length s, ticks) and the voices sounding every 10 ms."""
+    length s, ticks), the voices sounding and each channel's level every 10 ms."""
 
     def __init__(self, path):
         with open(path, "rb") as f:
@@ -51,7 +52,8 @@ class Play:
             raise RuntimeError(f"libopenmpt cannot load {path}")
         _lib.openmpt_module_set_repeat_count(mod, 0)
         buf = (ctypes.c_float * (2 * STEP))()
-        audio, voices, rows = [], [], []
+        audio, voices, rows, vu = [], [], [], []
+        channels = _call("get_num_channels", mod)
         while True:
             place = (_call("get_current_order", mod), _call("get_current_row", mod))
             if not rows or rows[-1][:2] != place:
@@ -61,10 +63,12 @@ class Play:
                 break
             audio.append(np.frombuffer(bytes(buf)[: 8 * n], dtype=np.float32).reshape(-1, 2).mean(axis=1))
             voices.append(_call("get_current_playing_channels", mod))
+            vu.append([_call("get_current_channel_vu_mono", mod, c) for c in range(channels)])
         self.audio = np.concatenate(audio).astype(np.float64) if audio else np.zeros(1)
         self.voices = np.array(voices)
         self.seconds = len(self.audio) / RATE
-        self.channels = _call("get_num_channels", mod)
+        self.channels = channels
+        self.vu = np.array(vu).reshape(-1, channels)   # each channel's level every 10 ms
         self.rows = []   # (order, row, start, length, ticks)
         for i, (order, row, start, ticks) in enumerate(rows):
             end = rows[i + 1][2] if i + 1 < len(rows) else self.seconds
@@ -236,6 +240,27 @@ def _slide_db(play):
     return float(np.median(sizes)) if sizes else None
 
 
+def pumping(play, notes):
+    """Held voices cut and swelled again a minute: a note struck on a channel that sounded
+    in the 100 ms before it, starting 20 dB or more under that level and taking 100 ms or
+    more to come within 6 dB of it."""
+    count = 0
+    db = 20 * np.log10(play.vu + 1e-6)
+    for c, line in enumerate(notes):
+        for note in line:
+            i = int(note[0] * 100)
+            if note[4] is not None or i < 10 or i + 12 >= len(db):
+                continue
+            before = db[i - 10:i, c].max()
+            if before < -40:
+                continue
+            start = db[i + 1:i + 4, c].min()
+            back = np.nonzero(db[i + 1:i + 100, c] >= before - 6)[0]
+            if start <= before - 20 and (not len(back) or back[0] >= 10):
+                count += 1
+    return count / (play.seconds / 60)
+
+
 def voice_figures(play):
     """Median voices sounding at once (while the piece sounds) and the first audible moment (ms)."""
     loud = np.abs(play.audio) > AUDIBLE
@@ -256,6 +281,7 @@ FIGURES = [("sine %", "pure-tone low end, share of all energy"),
            ("instr/min", "changes of instrumentation (4-bar blocks)"),
            ("voices", "voices sounding at once, median"),
            ("slide dB", "size of a volume slide, median"),
+           ("pump/min", "held voices cut and swelled again at a new note"),
            ("first ms", "first audible sample")]
 
 
@@ -263,6 +289,7 @@ def measure(path):
     play = Play(path)
     sine, flat, top6, motion = sound_figures(play)
     sour, glide, loop, changes, slide = pattern_figures(play)
+    pumps = pumping(play, _notes(play))
     voices, first = voice_figures(play)
-    return [sine, flat, top6, motion, sour, glide, loop, changes, voices, slide, first], play.seconds
+    return [sine, flat, top6, motion, sour, glide, loop, changes, voices, slide, pumps, first], play.seconds
 
