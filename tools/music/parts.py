@@ -186,12 +186,24 @@ def pad(score, section, chs, ins, center=62, vol=40, suspend=True, swell=False, 
         score.off(ch, section.start + total - 1)
 
 
+def _comped(bar, step):
+    """How a comping player varies a figure (None: as written, 'rest', or 'push': the hit of
+    the next step comes a sixteenth early): every fourth bar the last beat is pushed, every
+    eighth bar from the sixth the second beat is left out."""
+    if bar % 4 == 3 and step % STEPS_PER_BAR >= 12:
+        return "push"
+    if bar % 8 == 5 and 4 <= step % STEPS_PER_BAR < 8:
+        return "rest"
+    return None
+
+
 def stabs(score, section, chs, ins, pattern, center=64, vol=40, gate=2):
-    """Rhythmic chord hits: pattern chars X/x/o hit, '.' nothing."""
+    """Rhythmic chord hits: pattern chars X/x/o hit, '.' nothing; varied as _comped says."""
     total = section.bars * STEPS_PER_BAR
     notes = None
     for step in range(total):
-        sym = pattern[step % len(pattern)]
+        how = _comped(section.start // STEPS_PER_BAR + step // STEPS_PER_BAR, step)
+        sym = "." if how == "rest" else pattern[(step + (how == "push")) % len(pattern)]
         if sym == ".":
             continue
         notes = voicing(section.chord_at(step), center, len(chs), notes)
@@ -202,10 +214,12 @@ def stabs(score, section, chs, ins, pattern, center=64, vol=40, gate=2):
 
 
 def arpeggio(score, section, ch, ins, order, center=67, vol=36, rate=1, octaves=2, gate=None):
-    """Broken chord: order indexes the chord tones spread over octaves, one per `rate` steps."""
+    """Broken chord: order indexes the chord tones spread over octaves, one per `rate` steps;
+    where _comped varies the figure it rests, or runs backwards through the order."""
     total = section.bars * STEPS_PER_BAR
     for i, step in enumerate(range(0, total, rate)):
-        sym = order[i % len(order)]
+        how = _comped(section.start // STEPS_PER_BAR + step // STEPS_PER_BAR, step)
+        sym = "." if how == "rest" else order[(-i if how == "push" else i) % len(order)]
         if sym == ".":
             continue
         chord = section.chord_at(step)
