@@ -62,5 +62,6 @@ def compose():
         if s.name in ("peak", "break", "peak2"):
             realise(p.score, s, LEAD, lead, line, variation=0 if s.name == "peak" else i, vol=36, vibrato=0x44,
                     tie=True, feel=drone, response=(ANSWER, stab, 30) if s.name == "peak2" else None)
-    p.take_turns([(CLAP,), (HAT, OHAT), (RIDE,), (SEQ, SEQ_ECHO), (STAB1, STAB2), (FX,), (ANSWER,)], 4, climaxes=("peak2",))
+    p.take_turns([(CLAP,), (HAT, OHAT), (RIDE,), (SEQ, SEQ_ECHO), (STAB1, STAB2), (FX,), (ANSWER,)], 4,
+                 climaxes=("peak2",))
     return p
