@@ -66,5 +66,5 @@ def compose():
             bass(p.score, s, LOW, low, "R" + " " * 15, octave=38, vol=34)
             arpeggio(p.score, s, OSTINATO, harp, "0123" "4543", center=64, vol=30, rate=2)
             drums(p.score, s, [(TIMP, timp, 60, "o" + "." * 15)], fill=[(TIMP, timp, 60, "x.x.x.x.xxxxrrrr")])
-    p.take_turns([(DRUM,), (BRASS2,), (OSTINATO,), (CHOIR1, CHOIR2, CHOIR3)], 1, climaxes=("coda",))
+    p.take_turns([(DRUM,), (BRASS2,), (OSTINATO,), (CHOIR1, CHOIR2, CHOIR3), (STR3,)], 1, climaxes=("coda",))
     return p

@@ -73,5 +73,5 @@ def compose():
         if s.name == "tag":
             line(p.score, s, LEAD, lead, [(0, 0, 4, 5), (0, 4, 4, 9), (0, 8, 8, 12), (1, 0, 8, 11), (1, 8, 8, 7),
                                           (2, 0, 24, 12)], vol=46, echo=(ECHO, 3, 0.35, 0x40), feel=sing)
-    p.take_turns([(HAT,), (ECHO,), (BELL,), (COUNTER,)], 1, climaxes=("crown",))
+    p.take_turns([(HAT,), (ECHO,), (BELL,), (COUNTER,), (PAD3,)], 1, climaxes=("crown",))
     return p
