@@ -40,13 +40,14 @@ XvfbServer& server() {
 
 // The platform's parts on X11, presenting by the paths a test gives.
 struct X11Platform {
-    explicit X11Platform(std::vector<PresentPath> paths, SdlDisplay::PresenterMaker maker = makeSdlPresenter)
-        : display(std::move(paths), std::move(maker)) {}
+    explicit X11Platform(std::vector<PresentPath> paths, PresenterMaker maker = makeSdlPresenter)
+        : display(window, std::move(paths), std::move(maker)) {}
     SdlVideoSession session;
     SdlClock clock;
+    SdlWindowState window;
     SdlDisplay display;
     CloseSignals signals;
-    SdlEventSource events{clock, display, signals};
+    SdlEventSource events{clock, window, signals};
 };
 
 class X11PlatformTest : public testing::Test {
@@ -71,11 +72,10 @@ protected:
         platform.reset();
     }
 
-    void start(std::vector<PresentPath> paths = defaultPresentPaths(),
-               SdlDisplay::PresenterMaker maker = makeSdlPresenter) {
+    void start(std::vector<PresentPath> paths = defaultPresentPaths(), PresenterMaker maker = makeSdlPresenter) {
         platform.emplace(std::move(paths), std::move(maker));
         display().createWindow("Z.A.V - Korvath", RgbaImage{32, 32, std::vector<uint8_t>(32 * 32 * 4, 255)});
-        x11 = x11WindowOf(display().window());
+        x11 = platform->window.x11;
         ASSERT_TRUE(x11);
     }
 
@@ -111,7 +111,7 @@ protected:
     // Reads events until the window's configuration gives it `size` (an exposure follows).
     void awaitSize(Size size) {
         const int64_t deadline = platform->clock.nowUs() + 5'000'000;
-        while (display().windowSize() != size)
+        while (platform->window.size != size)
             ASSERT_TRUE(platform->events.waitEvent(deadline)) << "the configuration never came";
     }
 
@@ -349,7 +349,7 @@ TEST_F(X11PlatformTest, AWayThatStopsWorkingHandsTheWholeScreenToTheNextAndTheLa
         display().present(screen.data(), {{0, 0, 1, 1}});
         EXPECT_EQ(display().presentPath(), h.next);
         // A renderer gives the window a new X11 window beneath.
-        x11 = x11WindowOf(display().window());
+        x11 = platform->window.x11;
         EXPECT_EQ(shownOnceEqual(100, 100, packed(h.colour)), packed(h.colour));
     }
     broken.push_back(PresentPath::AnyRenderer);
@@ -371,7 +371,7 @@ TEST_F(X11PlatformTest, PictureAndPointerFollowTheWindowsRealSize) {
         awaitSize({1280, 1024});
         display().present(screen.data(), {{0, 0, ScreenWidth, ScreenHeight}});
         expectDoubledWithBars(p.name);
-        const ScreenPoint point = display().toScreen(201, 233);
+        const ScreenPoint point = platform->window.toScreen(201, 233);
         EXPECT_EQ(std::pair(point.x, point.y), std::pair(100, 100)) << p.name;
         platform.reset();
     }
