@@ -5,6 +5,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
 namespace zav {
 
 std::vector<uint16_t> referenceFrame() {
@@ -15,33 +19,53 @@ std::vector<uint16_t> referenceFrame() {
     return frame;
 }
 
+namespace {
+
+// A channel of pixels laid out by masks, and the strengths the window's palette gives its values.
+struct Ramp {
+    int shift = 0;
+    unsigned long mask = 0;
+    std::vector<uint8_t> strength;
+
+    uint32_t of(unsigned long pixel) const { return strength[(pixel & mask) >> shift]; }
+};
+
+Ramp rampOf(Display* display, Colormap palette, unsigned long mask, unsigned short XColor::*channel) {
+    Ramp ramp{std::countr_zero(mask), mask, {}};
+    std::vector<XColor> entries((mask >> ramp.shift) + 1);
+    for (size_t level = 0; level < entries.size(); ++level) entries[level].pixel = level << ramp.shift;
+    XQueryColors(display, palette, entries.data(), int(entries.size()));
+    for (const XColor& entry : entries) ramp.strength.push_back(uint8_t(entry.*channel >> 8));
+    return ramp;
+}
+
+}  // namespace
+
 std::vector<uint32_t> shownPixels(Display* display, Window window, Size size) {
     std::vector<uint32_t> shown;
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, window, &attributes)) return shown;
+    const Visual& visual = *attributes.visual;
+    if (visual.c_class != TrueColor && visual.c_class != DirectColor) return shown;
     XImage* image = XGetImage(display, window, 0, 0, unsigned(size.width), unsigned(size.height), AllPlanes, ZPixmap);
     if (!image) return shown;
-    // 8-bit pixels, whatever their visual, go through the window's palette.
-    const bool indexed = attributes.depth <= 8;
-    std::vector<XColor> palette;
-    if (indexed) {
-        palette.resize(size_t{1} << attributes.depth);
-        for (size_t i = 0; i < palette.size(); ++i) palette[i].pixel = i;
-        XQueryColors(display, attributes.colormap, palette.data(), int(palette.size()));
-    }
+    const Ramp red = rampOf(display, attributes.colormap, visual.red_mask, &XColor::red);
+    const Ramp green = rampOf(display, attributes.colormap, visual.green_mask, &XColor::green);
+    const Ramp blue = rampOf(display, attributes.colormap, visual.blue_mask, &XColor::blue);
     shown.reserve(size_t(size.width) * size.height);
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);
-            if (!indexed) {
-                shown.push_back(uint32_t(pixel) & 0xFFFFFF);
-                continue;
-            }
-            const XColor& colour = palette[pixel % palette.size()];
-            shown.push_back(uint32_t(colour.red >> 8) << 16 | uint32_t(colour.green >> 8) << 8 | (colour.blue >> 8));
+            shown.push_back(red.of(pixel) << 16 | green.of(pixel) << 8 | blue.of(pixel));
         }
     XDestroyImage(image);
     return shown;
+}
+
+int channelDistance(uint32_t a, uint32_t b) {
+    int largest = 0;
+    for (int shift : {0, 8, 16}) largest = std::max(largest, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+    return largest;
 }
 
 }  // namespace zav

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "ShownPixels.h"
 #include "XvfbServer.h"
 #include "platform/sdl/ScreenScaling.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -230,12 +231,6 @@ uint32_t sharplyScaled(const std::vector<uint16_t>& screen, const Rect& viewport
         out |= uint32_t(std::lround(upper * (1 - wy) + lower * wy)) << shift;
     }
     return out;
-}
-
-int channelDistance(uint32_t a, uint32_t b) {
-    int largest = 0;
-    for (int shift : {0, 8, 16}) largest = std::max(largest, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
-    return largest;
 }
 
 // 1920 x 1080: the screen doubled with nearest pixels, then stretched by 1.125 linearly, on every

@@ -47,6 +47,7 @@ void SdlDisplay::choosePresenter(size_t first) {
         if ((presenter_ = makePresenter_(state_.window.get(), paths_[path_]))) break;
     // A renderer may have given the window a new X11 window beneath.
     state_.x11 = x11WindowOf(state_.window.get());
+    if (state_.x11) x11EvenColourRamps(*state_.x11);
     // On X11 the window's size is taken from the server's configuration events.
     if (state_.x11) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+#include "platform/sdl/x11/X11Colours.h"
+
 namespace zav {
 
 namespace {
@@ -100,13 +102,10 @@ X11ShmPresenter::Layout X11ShmPresenter::layoutOf(Display* display, Window windo
     if (colourMasks && (layout.bitsPerPixel == 16 || layout.bitsPerPixel == 32) && layout.scanlinePad >= 8)
         layout.format = SDL_MasksToPixelFormatEnum(layout.bitsPerPixel, Uint32(visual->red_mask),
                                                    Uint32(visual->green_mask), Uint32(visual->blue_mask), 0);
-    if (layout.depth == 8 && layout.bitsPerPixel == 8 && layout.scanlinePad >= 8)
-        if (std::optional<X11EightBitColours> colours =
-                x11EightBitColours(visual->c_class, visual->red_mask, visual->green_mask, visual->blue_mask)) {
-            layout.format = SDL_PIXELFORMAT_INDEX8;
-            layout.eightBit = std::move(*colours);
-            layout.visual = uint32_t(XVisualIDFromVisual(attributes.visual));
-        }
+    if (layout.depth == 8 && layout.bitsPerPixel == 8 && layout.scanlinePad >= 8) {
+        layout.pixelOf = x11EightBitPixels(visual->c_class, visual->red_mask, visual->green_mask, visual->blue_mask);
+        if (!layout.pixelOf.empty()) layout.format = SDL_PIXELFORMAT_INDEX8;
+    }
     return layout;
 }
 
@@ -119,7 +118,6 @@ std::unique_ptr<SdlPresenter> X11ShmPresenter::create(const X11Window& x11) {
         new X11ShmPresenter(std::move(connection), uint32_t(x11.window), layout));
     // Tried once here, so a server that cannot share memory leaves the next path to the caller.
     if (presenter->completionEvent_ == 0 || !presenter->acquire({1, 1})) return nullptr;
-    if (!layout.eightBit.palette.empty() && !presenter->useOwnPalette(layout.eightBit.palette)) return nullptr;
     return presenter;
 }
 
@@ -134,24 +132,7 @@ X11ShmPresenter::X11ShmPresenter(Connection connection, uint32_t windowId, const
     xcb_create_gc(c, gc_, windowId, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
 }
 
-bool X11ShmPresenter::useOwnPalette(const std::vector<xcb_coloritem_t>& colours) {
-    xcb_connection_t* c = connection_.get();
-    palette_ = xcb_generate_id(c);
-    const std::unique_ptr<xcb_generic_error_t, FreeReply> refused(xcb_request_check(
-        c, xcb_create_colormap_checked(c, XCB_COLORMAP_ALLOC_ALL, palette_, windowId_, layout_.visual)));
-    if (refused) {
-        palette_ = 0;
-        return false;
-    }
-    xcb_store_colors(c, palette_, uint32_t(colours.size()), colours.data());
-    xcb_change_window_attributes(c, windowId_, XCB_CW_COLORMAP, &palette_);
-    xcb_install_colormap(c, palette_);
-    roundTrip(c);
-    return true;
-}
-
 X11ShmPresenter::~X11ShmPresenter() {
-    if (palette_ != 0) xcb_free_colormap(connection_.get(), palette_);
     xcb_free_gc(connection_.get(), gc_);
     image_.reset();
 }
@@ -181,7 +162,7 @@ std::optional<FramebufferPresenter::Framebuffer> X11ShmPresenter::acquire(Size w
         image_ = Image::create(connection_.get(), layout_, window);
     }
     if (!image_) return std::nullopt;
-    const uint8_t* pixelOf = layout_.eightBit.pixelOf.empty() ? nullptr : layout_.eightBit.pixelOf.data();
+    const uint8_t* pixelOf = layout_.pixelOf.empty() ? nullptr : layout_.pixelOf.data();
     return Framebuffer{image_->pixels(), image_->pitch(), window, layout_.format, pixelOf};
 }
 

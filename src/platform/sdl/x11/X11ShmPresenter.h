@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "platform/sdl/FramebufferPresenter.h"
-#include "platform/sdl/x11/X11EightBitColours.h"
 #include "platform/sdl/x11/X11Window.h"
 
 struct xcb_connection_t;
@@ -24,8 +23,6 @@ public:
     // Nothing when the server cannot share memory with this process (a remote display) or the
     // window's pixels are of a kind the screen cannot be packed into. `x11.display` must outlive
     // the presenter; the window is addressed by its id and may go first.
-    // On a display of 8-bit pixels the window gets a palette of its own where its visual has one
-    // to set (see x11EightBitColours).
     static std::unique_ptr<SdlPresenter> create(const X11Window& x11);
     ~X11ShmPresenter() override;
     X11ShmPresenter(const X11ShmPresenter&) = delete;
@@ -38,9 +35,8 @@ private:
         uint8_t depth = 0;
         int bitsPerPixel = 0;
         int scanlinePad = 0;
-        // With format SDL_PIXELFORMAT_INDEX8: the window's pixels and palette.
-        X11EightBitColours eightBit;
-        uint32_t visual = 0;
+        // With format SDL_PIXELFORMAT_INDEX8 (8-bit pixels): the window's pixel of each screen pixel.
+        std::vector<uint8_t> pixelOf;
     };
     struct ConnectionClose {
         void operator()(xcb_connection_t* connection) const;
@@ -56,9 +52,6 @@ private:
     // Waits until the server has finished the last frame's requests; false when the connection broke
     // or the server refused a request (the memory is no longer shared, the window is gone).
     bool awaitCompletion();
-    // Gives the window a palette of its own set to `colours`, and installs it: no window manager
-    // may be there to do so. False when the server refuses.
-    bool useOwnPalette(const std::vector<xcb_coloritem_t>& colours);
 
     // Declared first, so the graphics context and the image go before it.
     Connection connection_;
@@ -66,7 +59,6 @@ private:
     Layout layout_;
     uint8_t completionEvent_ = 0;
     uint32_t gc_ = 0;
-    uint32_t palette_ = 0;
     std::unique_ptr<Image> image_;
     // The sequence number of the request whose completion is awaited, if any.
     std::optional<uint32_t> pending_;
