@@ -130,6 +130,10 @@ bool SdlDisplay::switchMode(const DisplayMode& mode) {
     if (!SDL_GetClosestDisplayMode(displayIndex(), &wanted, &closest)) return false;
     if (closest.w != mode.width || closest.h != mode.height || !showsTheScreen(closest.format)) return false;
     if (state_.x11 && !state_.guardian) state_.guardian = X11ModeGuardian::start(x11DisplayName(*state_.x11));
+    // SDL minimises a window in a changed mode when it loses the focus, and gives the desktop its
+    // mode; only a window manager can bring it back. Without one the disk keeps its mode. A choice
+    // the user made in the environment stays.
+    if (state_.x11 && !x11WindowManagerRuns(*state_.x11)) SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_SetWindowDisplayMode(state_.window.get(), &closest) != 0 ||
         SDL_SetWindowFullscreen(state_.window.get(), SDL_WINDOW_FULLSCREEN) != 0)
         return false;

@@ -1,6 +1,7 @@
 #include "platform/sdl/x11/X11Window.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -35,6 +36,20 @@ void x11PlaceWindow(const X11Window& x11, const Rect& bounds) {
     changes.stack_mode = Above;
     XConfigureWindow(x11.display, x11.window, CWX | CWY | CWWidth | CWHeight | CWStackMode, &changes);
     XFlush(x11.display);
+}
+
+bool x11WindowManagerRuns(const X11Window& x11) {
+    const Atom check = XInternAtom(x11.display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* value = nullptr;
+    const bool announced = XGetWindowProperty(x11.display, DefaultRootWindow(x11.display), check, 0, 1, False,
+                                              XA_WINDOW, &type, &format, &count, &left, &value) == Success &&
+                           count == 1;
+    if (value) XFree(value);
+    return announced;
 }
 
 void x11EvenColourRamps(const X11Window& x11) {

@@ -37,6 +37,9 @@ void x11PlaceWindow(const X11Window& x11, const Rect& bounds);
 // Nothing changes where the palette cannot be written.
 void x11EvenColourRamps(const X11Window& x11);
 
+// Whether a window manager runs on the window's screen, as one announces itself on the root window.
+bool x11WindowManagerRuns(const X11Window& x11);
+
 // The size an X event gives the window, when it is the window's configuration event. SDL passes X
 // events on as its window-manager events (once those are enabled).
 std::optional<Size> x11ConfiguredSize(const X11Window& x11, const SDL_SysWMmsg& message);
