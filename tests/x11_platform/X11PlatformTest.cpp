@@ -1,12 +1,14 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "ShownPixels.h"
@@ -354,6 +356,46 @@ TEST_F(X11PlatformTest, AWayThatStopsWorkingHandsTheWholeScreenToTheNextAndTheLa
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "the screen can no longer be presented on this display: the way stopped working");
     }
+}
+
+// The sockets this process holds, by descriptor.
+std::vector<int> openSockets() {
+    std::vector<int> sockets;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error).string().rfind("socket:", 0) == 0)
+            sockets.push_back(std::atoi(entry.path().filename().c_str()));
+    }
+    std::sort(sockets.begin(), sockets.end());
+    return sockets;
+}
+
+// Not a presenter told to fail: the shared-memory way's own connection to the real server broken
+// while the disk runs. The way says so, and the window surface takes the whole screen.
+TEST_F(X11PlatformTest, TheSharedMemoryWaysConnectionBrokenMidRunHandsTheScreenToTheNextWay) {
+    // The socket the way opens for itself.
+    std::vector<int> opened;
+    start({PresentPath::X11SharedMemory, PresentPath::WindowSurface}, [&opened](SDL_Window* window, PresentPath path) {
+        const std::vector<int> before = openSockets();
+        std::unique_ptr<SdlPresenter> made = makeSdlPresenter(window, path);
+        if (path == PresentPath::X11SharedMemory)
+            for (int socket : openSockets())
+                if (!std::binary_search(before.begin(), before.end(), socket)) opened.push_back(socket);
+        return made;
+    });
+    ASSERT_EQ(display().presentPath(), PresentPath::X11SharedMemory);
+    ASSERT_EQ(opened.size(), 1u);
+    show(ScreenWidth, ScreenHeight);
+    display().present(screen.data(), {{0, 0, ScreenWidth, ScreenHeight}});
+    ASSERT_EQ(shownOnceEqual(639, 479, packed(pixel(639, 479))), packed(pixel(639, 479)));
+
+    shutdown(opened[0], SHUT_RDWR);
+    pixel(100, 100) = rgb565(31, 0, 0);
+    display().present(screen.data(), {{100, 100, 1, 1}});
+    // The frame after: the one that meets the broken connection may have been sent already.
+    display().present(screen.data(), {{100, 100, 1, 1}});
+    EXPECT_EQ(display().presentPath(), PresentPath::WindowSurface);
+    EXPECT_EQ(shownOnceEqual(100, 100, 0xFF0000), 0xFF0000u);
 }
 
 TEST_F(X11PlatformTest, PictureAndPointerFollowTheWindowsRealSize) {
