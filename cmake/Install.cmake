@@ -16,6 +16,10 @@ install(TARGETS zav RUNTIME DESTINATION ${zav_program_dir})
 if(TARGET zav-guardian)
   install(TARGETS zav-guardian RUNTIME DESTINATION ${zav_program_dir})
 endif()
+# The program that shows the disk's boxes, where the disk looks for it: beside itself.
+if(TARGET zav-box)
+  install(TARGETS zav-box RUNTIME DESTINATION ${zav_program_dir})
+endif()
 file(GLOB zav_modules CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/music/*.zav)
 install(FILES ${zav_modules} DESTINATION ${zav_data_dir}/MUSICDAT)
 

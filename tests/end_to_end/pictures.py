@@ -11,6 +11,9 @@
       Whether the W x H panel at (X, Y) shows PICTURE, a one-line strip scrolled to any left
       (top edge at the panel's top). Exit 0 when an offset shows it with at least 95 % of the
       visible pixels matching over at least 40 visible columns.
+  pictures.py coarse SHOT X Y W H PICTURE
+      As match, for a screen of 8-bit pixels (3 bits of red and of green, 2 of blue): each
+      channel within half of its step besides the small tolerance.
   pictures.py lit SHOT
       Share of pixels that are not black. Exit 0 when above 1 %.
 
@@ -39,9 +42,12 @@ def rgb(path, x=0, y=0, w=None, h=None):
     return [data[r * w * 3:(r + 1) * w * 3] for r in range(h)], w, h
 
 
-def same(a, i, b, j):
-    return (abs(a[i] - b[j]) <= TOLERANCE and abs(a[i + 1] - b[j + 1]) <= TOLERANCE
-            and abs(a[i + 2] - b[j + 2]) <= TOLERANCE)
+# Half a step of 3 and of 2 bits of a channel, for the coarse check.
+COARSE = (TOLERANCE + 255 // 14, TOLERANCE + 255 // 14, TOLERANCE + 255 // 6)
+
+
+def same(a, i, b, j, tolerance=(TOLERANCE,) * 3):
+    return all(abs(a[i + k] - b[j + k]) <= tolerance[k] for k in range(3))
 
 
 def scaled_match(got, want, pw, ph, w, h):
@@ -60,13 +66,13 @@ def scaled_match(got, want, pw, ph, w, h):
     return inside.mean()
 
 
-def match(shot, x, y, w, h, picture, px=None, py=None, pw=None, ph=None):
+def match(shot, x, y, w, h, picture, px=None, py=None, pw=None, ph=None, tolerance=(TOLERANCE,) * 3):
     px = x if px is None else px
     py = y if py is None else py
     got, _, _ = rgb(shot, x, y, w, h)
     if pw is None:
         want, _, _ = rgb(picture, px, py, w, h)
-        share = sum(same(got[r], c * 3, want[r], c * 3) for r in range(h) for c in range(w)) / (w * h)
+        share = sum(same(got[r], c * 3, want[r], c * 3, tolerance) for r in range(h) for c in range(w)) / (w * h)
     else:
         share = scaled_match(got, rgb(picture, px, py, pw, ph)[0], pw, ph, w, h)
     print(f"{share:.3f}")
@@ -108,6 +114,8 @@ def main(argv):
         ok = match(args[0], *numbers(args[1:5]), args[5], *numbers(args[6:8]))
     elif command == "scaled":
         ok = match(args[0], *numbers(args[1:5]), args[5], *numbers(args[6:10]))
+    elif command == "coarse":
+        ok = match(args[0], *numbers(args[1:5]), args[5], tolerance=COARSE)
     elif command == "strip":
         ok = strip(args[0], *numbers(args[1:5]), args[5])
     elif command == "lit":

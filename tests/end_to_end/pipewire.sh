@@ -6,7 +6,10 @@
 # (sound.py starts), not by their level.
 # Through the PulseAudio server of PipeWire 0.3.65 the recording does not match the pieces'
 # rendering (normalised correlation 0.66 for the theme, where SDL's disk driver and a PulseAudio
-# server give 1.00): that way is left out until the difference is understood.
+# server give 1.00): that way is left out. What differs is not the samples (same rate, no
+# resampling, equal peaks) but gaps: in 5 s of the theme the sink played 11 stretches of silence
+# of 1536 to 29696 frames, the disk's stream running dry (SDL's PulseAudio driver keeps one
+# device buffer in the server).
 # Usage: tests/end_to_end/pipewire.sh <build-dir>
 set -euo pipefail
 build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)

@@ -115,18 +115,28 @@ no_display() {
   done
 }
 
-# eight_bit_screen SIZE LEFT TOP: on an 8-bit screen of SIZE, the box, then a window at LEFT, TOP.
+# eight_bit_screen SIZE LEFT TOP: on an 8-bit screen of SIZE, the box, then a window at LEFT, TOP
+# that shows the menu in the colours 8-bit pixels have. The window is shot on its own: its palette
+# is not the screen's.
 eight_bit_screen() {
-  step "an 8-bit $1 screen: the display-mode box, an ordinary centred window, F10 ends it"
+  step "an 8-bit $1 screen: the display-mode box, an ordinary centred window showing the menu, F10 ends it"
   start_x "$1" 8
   start_zav "$build/run" "eight-bit-$1"
   wait_until 5 "the display-mode box on standard error" grep -qF "$title: Nelze změnit rozlišení (640x480 16bit)" "$errors"
   window_at "$2" "$3" 640 480 || fail "the window is at $(window_geometry), not centred"
   focus_disk
   xdotool key Return
-  sleep 0.5
+  focus_disk
+  xdotool key Escape
+  wait_until 8 "the menu in the 8-bit window" menu_shows_in_window "eight-bit-$1-menu"
   xdotool key F10
   expect_exit 5
+}
+
+# menu_shows_in_window NAME: a shot of the disk's window alone shows the menu, in 8-bit colours.
+menu_shows_in_window() {
+  import -window "$(window_titled)" "$work/$1.png" &&
+    picture_check coarse "$work/$1.png" 0 0 640 420 "$pictures/ImageMenuPozadi.png"
 }
 
 no_display

@@ -139,6 +139,8 @@ all_modes() {
     fail "no word of the guardian's end: $(cat "$errors")"
   mode_back 1024x768
 
+  focus_taken_and_given_back
+
   two_disks first second
   two_disks second first
   two_disks first second-killed
@@ -154,6 +156,36 @@ all_modes() {
   wait_until 5 "the guardian ending" process_ended "$guardian"
   mode_is 800x600 || fail "the guardian set $(current_mode) over the other program's 800x600"
 }
+
+# Another window takes the focus with no window manager there, and gives it back: nothing could
+# bring a minimised disk back, so it keeps its mode, and its picture comes back as it was. SDL
+# counts a focus lost only once it stays lost a while: two seconds of music pass meanwhile.
+focus_taken_and_given_back() {
+  step "no window manager: another window takes the focus and gives it back; the mode and the picture stay"
+  switched_run focus 640x480
+  to_menu focus-menu
+  xmessage -name other -geometry 200x100+400+300 other &
+  local other_pid=$!
+  own "$other_pid"
+  wait_until 5 "the other window" window_named other
+  xdotool windowfocus --sync "$(window_named other)"
+  local played
+  played=$(seconds_of_sound "$sound")
+  wait_until 10 "two more seconds of music" sound_at_least "$sound" "$(awk -v t="$played" 'BEGIN {print t + 2}')"
+  kill "$other_pid"
+  focus_disk
+  wait_until 5 "the mode 640x480 with the focus back" mode_is 640x480
+  wait_until 5 "the window covering the display again" window_at 0 0 640 480
+  wait_until 5 "the menu as it was" menu_shows focus-menu-again
+  black_is_black focus-menu-again || fail "the menu's black shows as $(black_shown focus-menu-again)"
+  xdotool key F10
+  ended_with 3 0
+  mode_back 1024x768
+}
+
+# black_shown NAME: the colour of the screen shot NAME at 320,470, in the menu's black strip.
+black_shown() { convert "$work/$1.png" -crop 1x1+320+470 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'; }
+black_is_black() { [[ $(black_shown "$1") == "#000000" ]]; }
 
 # guardian_of PID: the guardian the disk PID started.
 guardian_of() { pgrep -P "$1" -x zav-guardian; }

@@ -51,7 +51,8 @@ step "what the package ships: desktop entry, metainfo, man page, icons, dependen
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 shipped=(
-  bin/zav-korvath libexec/zav-korvath/zav libexec/zav-korvath/zav-guardian share/zav-korvath/MUSICDAT/theme.zav
+  bin/zav-korvath libexec/zav-korvath/zav libexec/zav-korvath/zav-guardian libexec/zav-korvath/zav-box
+  share/zav-korvath/MUSICDAT/theme.zav
   share/applications/zav-korvath.desktop share/metainfo/org.example.zavkorvath.metainfo.xml
   share/man/man6/zav-korvath.6.gz share/doc/zav-korvath/copyright share/doc/zav-korvath/changelog.gz
 )

@@ -36,7 +36,7 @@ protected:
     uint16_t& pixel(int x, int y) { return screen[size_t(y) * ScreenWidth + x]; }
 
     Rgb shown(int windowX, int windowY) {
-        SDL_Surface* surface = SDL_GetWindowSurface(display().window());
+        SDL_Surface* surface = SDL_GetWindowSurface(platform.window().window.get());
         const auto* row = static_cast<const uint8_t*>(surface->pixels) + windowY * surface->pitch;
         return rgbOf(row + windowX * surface->format->BytesPerPixel);
     }
@@ -44,13 +44,13 @@ protected:
     // The colour a screen pixel takes in the window surface's format (SDL's tables round their own way).
     Rgb expand(uint16_t pixel) {
         Uint8 converted[4];
-        const SDL_PixelFormat* format = SDL_GetWindowSurface(display().window())->format;
+        const SDL_PixelFormat* format = SDL_GetWindowSurface(platform.window().window.get())->format;
         SDL_ConvertPixels(1, 1, SDL_PIXELFORMAT_RGB565, &pixel, 2, format->format, converted, 4);
         return rgbOf(converted);
     }
 
     Rgb rgbOf(const uint8_t* bytes) {
-        const SDL_PixelFormat* format = SDL_GetWindowSurface(display().window())->format;
+        const SDL_PixelFormat* format = SDL_GetWindowSurface(platform.window().window.get())->format;
         Uint32 value = 0;
         std::memcpy(&value, bytes, format->BytesPerPixel);
         Uint8 r, g, b;

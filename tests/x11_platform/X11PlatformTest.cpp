@@ -1,14 +1,17 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
+#include "ShownPixels.h"
 #include "XvfbServer.h"
 #include "platform/sdl/ScreenScaling.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -40,13 +43,14 @@ XvfbServer& server() {
 
 // The platform's parts on X11, presenting by the paths a test gives.
 struct X11Platform {
-    explicit X11Platform(std::vector<PresentPath> paths, SdlDisplay::PresenterMaker maker = makeSdlPresenter)
-        : display(std::move(paths), std::move(maker)) {}
+    explicit X11Platform(std::vector<PresentPath> paths, PresenterMaker maker = makeSdlPresenter)
+        : display(window, std::move(paths), std::move(maker)) {}
     SdlVideoSession session;
     SdlClock clock;
+    SdlWindowState window;
     SdlDisplay display;
     CloseSignals signals;
-    SdlEventSource events{clock, display, signals};
+    SdlEventSource events{clock, window, signals};
 };
 
 class X11PlatformTest : public testing::Test {
@@ -71,11 +75,10 @@ protected:
         platform.reset();
     }
 
-    void start(std::vector<PresentPath> paths = defaultPresentPaths(),
-               SdlDisplay::PresenterMaker maker = makeSdlPresenter) {
+    void start(std::vector<PresentPath> paths = defaultPresentPaths(), PresenterMaker maker = makeSdlPresenter) {
         platform.emplace(std::move(paths), std::move(maker));
         display().createWindow("Z.A.V - Korvath", RgbaImage{32, 32, std::vector<uint8_t>(32 * 32 * 4, 255)});
-        x11 = x11WindowOf(display().window());
+        x11 = platform->window.x11;
         ASSERT_TRUE(x11);
     }
 
@@ -111,7 +114,7 @@ protected:
     // Reads events until the window's configuration gives it `size` (an exposure follows).
     void awaitSize(Size size) {
         const int64_t deadline = platform->clock.nowUs() + 5'000'000;
-        while (display().windowSize() != size)
+        while (platform->window.size != size)
             ASSERT_TRUE(platform->events.waitEvent(deadline)) << "the configuration never came";
     }
 
@@ -232,12 +235,6 @@ uint32_t sharplyScaled(const std::vector<uint16_t>& screen, const Rect& viewport
     return out;
 }
 
-int channelDistance(uint32_t a, uint32_t b) {
-    int largest = 0;
-    for (int shift : {0, 8, 16}) largest = std::max(largest, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
-    return largest;
-}
-
 // 1920 x 1080: the screen doubled with nearest pixels, then stretched by 1.125 linearly, on every
 // path alike. The window is larger than the X screen; its part on the screen is read.
 TEST_F(X11PlatformTest, EachPathScalesSharplyIntoAFullHdWindow) {
@@ -349,7 +346,7 @@ TEST_F(X11PlatformTest, AWayThatStopsWorkingHandsTheWholeScreenToTheNextAndTheLa
         display().present(screen.data(), {{0, 0, 1, 1}});
         EXPECT_EQ(display().presentPath(), h.next);
         // A renderer gives the window a new X11 window beneath.
-        x11 = x11WindowOf(display().window());
+        x11 = platform->window.x11;
         EXPECT_EQ(shownOnceEqual(100, 100, packed(h.colour)), packed(h.colour));
     }
     broken.push_back(PresentPath::AnyRenderer);
@@ -359,6 +356,46 @@ TEST_F(X11PlatformTest, AWayThatStopsWorkingHandsTheWholeScreenToTheNextAndTheLa
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "the screen can no longer be presented on this display: the way stopped working");
     }
+}
+
+// The sockets this process holds, by descriptor.
+std::vector<int> openSockets() {
+    std::vector<int> sockets;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error).string().rfind("socket:", 0) == 0)
+            sockets.push_back(std::atoi(entry.path().filename().c_str()));
+    }
+    std::sort(sockets.begin(), sockets.end());
+    return sockets;
+}
+
+// Not a presenter told to fail: the shared-memory way's own connection to the real server broken
+// while the disk runs. The way says so, and the window surface takes the whole screen.
+TEST_F(X11PlatformTest, TheSharedMemoryWaysConnectionBrokenMidRunHandsTheScreenToTheNextWay) {
+    // The socket the way opens for itself.
+    std::vector<int> opened;
+    start({PresentPath::X11SharedMemory, PresentPath::WindowSurface}, [&opened](SDL_Window* window, PresentPath path) {
+        const std::vector<int> before = openSockets();
+        std::unique_ptr<SdlPresenter> made = makeSdlPresenter(window, path);
+        if (path == PresentPath::X11SharedMemory)
+            for (int socket : openSockets())
+                if (!std::binary_search(before.begin(), before.end(), socket)) opened.push_back(socket);
+        return made;
+    });
+    ASSERT_EQ(display().presentPath(), PresentPath::X11SharedMemory);
+    ASSERT_EQ(opened.size(), 1u);
+    show(ScreenWidth, ScreenHeight);
+    display().present(screen.data(), {{0, 0, ScreenWidth, ScreenHeight}});
+    ASSERT_EQ(shownOnceEqual(639, 479, packed(pixel(639, 479))), packed(pixel(639, 479)));
+
+    shutdown(opened[0], SHUT_RDWR);
+    pixel(100, 100) = rgb565(31, 0, 0);
+    display().present(screen.data(), {{100, 100, 1, 1}});
+    // The frame after: the one that meets the broken connection may have been sent already.
+    display().present(screen.data(), {{100, 100, 1, 1}});
+    EXPECT_EQ(display().presentPath(), PresentPath::WindowSurface);
+    EXPECT_EQ(shownOnceEqual(100, 100, 0xFF0000), 0xFF0000u);
 }
 
 TEST_F(X11PlatformTest, PictureAndPointerFollowTheWindowsRealSize) {
@@ -371,7 +408,7 @@ TEST_F(X11PlatformTest, PictureAndPointerFollowTheWindowsRealSize) {
         awaitSize({1280, 1024});
         display().present(screen.data(), {{0, 0, ScreenWidth, ScreenHeight}});
         expectDoubledWithBars(p.name);
-        const ScreenPoint point = display().toScreen(201, 233);
+        const ScreenPoint point = platform->window.toScreen(201, 233);
         EXPECT_EQ(std::pair(point.x, point.y), std::pair(100, 100)) << p.name;
         platform.reset();
     }

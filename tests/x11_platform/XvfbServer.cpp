@@ -11,7 +11,7 @@
 
 namespace zav {
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(const std::string& screen) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return;
     pid_ = fork();
@@ -21,7 +21,7 @@ XvfbServer::XvfbServer() {
         dup2(devNull, STDERR_FILENO);
         // -noreset: otherwise the server starts over when a test's last client leaves, and the
         // next test's connection may come while it does and be refused.
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
                static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -3,10 +3,12 @@
 
 namespace zav {
 
-// A virtual X server of its own for a test program, 1280 x 1024 at 24 bits. Ended with the object.
+// A virtual X server of its own for a test program, by default 1280 x 1024 at 24 bits. Ended with
+// the object.
 class XvfbServer {
 public:
-    XvfbServer();
+    // `screen` as Xvfb's -screen takes it: WIDTHxHEIGHTxDEPTH.
+    explicit XvfbServer(const std::string& screen = "1280x1024x24");
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;

@@ -1,13 +1,28 @@
 #pragma once
-#include <functional>
+#include <SDL.h>
+
+#include <string>
 
 #include "platform/sdl/CloseSignals.h"
 
 namespace zav {
 
-// Runs `show`, which shows a native box and returns once it is dismissed, in processes of its
-// own, and waits until it has returned or a close signal has come; the signal ends those
-// processes, box and all. Where no process can be split off, `show` runs in this one.
-void showInOwnProcess(const CloseSignals& signals, const std::function<void()>& show);
+// One of SDL's message boxes: `flags` SDL_MESSAGEBOX_ERROR or SDL_MESSAGEBOX_INFORMATION.
+struct BoxMessage {
+    Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
+    std::string caption;
+    std::string text;
+};
+
+// The program that shows a box in processes of its own, beside the running one (where the system
+// has such processes).
+std::string boxProgramBesideThisOne();
+
+// Shows the box and returns once it is dismissed or a close signal has come. Where the system has
+// processes, the box runs in processes of its own (`program`, see boxProgramBesideThisOne), which
+// the signal ends, box and all; where that program cannot start, or there are none, it runs in
+// this one.
+void showBox(const CloseSignals& signals, const BoxMessage& message,
+             const std::string& program = boxProgramBesideThisOne());
 
 }  // namespace zav

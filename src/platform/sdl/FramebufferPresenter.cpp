@@ -20,6 +20,11 @@ void FramebufferPresenter::usePacking(Uint32 format) {
 }
 
 void FramebufferPresenter::convert(int width, int height, const uint16_t* from, Uint32 format, uint8_t* to, int pitch) {
+    if (format == SDL_PIXELFORMAT_INDEX8 && pixelOf_) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) to[y * pitch + x] = pixelOf_[from[y * ScreenWidth + x]];
+        return;
+    }
     usePacking(format);
     if (packing_) packPixels(*packing_, width, height, from, kScreenPitch, to, pitch);
     else SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB565, from, kScreenPitch, format, to, pitch);
@@ -33,6 +38,7 @@ bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Rec
     const bool fresh = target->pixels != drawn_ || target->size != drawnSize_;
     drawn_ = target->pixels;
     drawnSize_ = target->size;
+    pixelOf_ = target->pixelOf;
 
     const Rect screen{0, 0, ScreenWidth, ScreenHeight};
     static const std::vector<Rect> whole{screen};

@@ -23,6 +23,9 @@ protected:
         int pitch = 0;
         Size size;
         Uint32 format = 0;
+        // With format SDL_PIXELFORMAT_INDEX8: the image's pixel for each screen pixel, for 8-bit
+        // images SDL has no format of.
+        const uint8_t* pixelOf = nullptr;
     };
 
     // The image to draw into for a window of the given size, ready for writing, or nothing when
@@ -40,6 +43,8 @@ private:
     void usePacking(Uint32 format);
     // Converts `width` x `height` screen pixels from `from` into `format`.
     void convert(int width, int height, const uint16_t* from, Uint32 format, uint8_t* to, int pitch);
+    // The pixelOf table of the image being drawn, if any.
+    const uint8_t* pixelOf_ = nullptr;
 
     // SDL's own colours at a fraction of its general converter's cost, which was a fifth of the
     // frame loop. Looked up again when the format changes; nothing for formats it cannot pack.

@@ -8,6 +8,11 @@
 
 namespace zav {
 
+// SDL's own widening of 5- and 6-bit channels to 8 bits (it rounds its own way), as multiplies
+// and shifts on small integers, so the compiler can pack many pixels per instruction.
+constexpr uint32_t widen5(uint32_t v) { return (v * 1053) >> 7; }
+constexpr uint32_t widen6(uint32_t v) { return (v * 2069 + 16) >> 9; }
+
 // How a 32-bit format with 8-bit channels holds a screen pixel (RGB565): each channel widened
 // as SDL widens it, then shifted into place.
 struct PixelPacking {

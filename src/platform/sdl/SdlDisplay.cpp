@@ -28,26 +28,28 @@ bool cannotChangeModes() {
 SdlDisplay::~SdlDisplay() { destroyWindow(); }
 
 void SdlDisplay::createWindow(const std::string& title, const RgbaImage& icon) {
-    if (window_) return;
+    if (state_.window) return;
     // High DPI: on a scaled Wayland desktop the drawing gets every pixel of the screen, not a
     // picture the compositor blows up.
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
-                                   ScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window_) throw std::runtime_error(std::string("cannot create the screen window: ") + SDL_GetError());
+    state_.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
+                                         ScreenHeight,
+                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!state_.window) throw std::runtime_error(std::string("cannot create the screen window: ") + SDL_GetError());
     choosePresenter(0);
     // The disk still runs, its music heard, and says why nothing shows.
     if (!presenter_) std::cerr << "No way to present the screen on this display: " << SDL_GetError() << '\n';
-    if (SdlSurfacePtr surface = toSdlSurface(icon)) SDL_SetWindowIcon(window_.get(), surface.get());
+    if (SdlSurfacePtr surface = toSdlSurface(icon)) SDL_SetWindowIcon(state_.window.get(), surface.get());
 }
 
 void SdlDisplay::choosePresenter(size_t first) {
     presenter_.reset();
     for (path_ = first; path_ < paths_.size(); ++path_)
-        if ((presenter_ = makePresenter_(window_.get(), paths_[path_]))) break;
+        if ((presenter_ = makePresenter_(state_.window.get(), paths_[path_]))) break;
     // A renderer may have given the window a new X11 window beneath.
-    x11_ = x11WindowOf(window_.get());
+    state_.x11 = x11WindowOf(state_.window.get());
+    if (state_.x11) x11EvenColourRamps(*state_.x11);
     // On X11 the window's size is taken from the server's configuration events.
-    if (x11_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    if (state_.x11) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 std::optional<PresentPath> SdlDisplay::presentPath() const {
@@ -62,22 +64,22 @@ Size SdlDisplay::desktopSize() const {
 }
 
 void SdlDisplay::showWindow(const Rect& bounds) {
-    if (!window_) return;
-    SDL_SetWindowSize(window_.get(), bounds.width, bounds.height);
-    SDL_SetWindowPosition(window_.get(), bounds.left, bounds.top);
-    SDL_ShowWindow(window_.get());
-    windowSize_ = {bounds.width, bounds.height};
+    if (!state_.window) return;
+    SDL_SetWindowSize(state_.window.get(), bounds.width, bounds.height);
+    SDL_SetWindowPosition(state_.window.get(), bounds.left, bounds.top);
+    SDL_ShowWindow(state_.window.get());
+    state_.size = {bounds.width, bounds.height};
 }
 
 void SdlDisplay::minimise() {
-    if (window_) SDL_MinimizeWindow(window_.get());
+    if (state_.window) SDL_MinimizeWindow(state_.window.get());
 }
 
 void SdlDisplay::destroyWindow() {
     presenter_.reset();
-    window_.reset();
-    x11_.reset();
-    guardian_.reset();
+    state_.window.reset();
+    state_.x11.reset();
+    state_.guardian.reset();
 }
 
 std::vector<DisplayMode> SdlDisplay::listModes() const {
@@ -94,11 +96,11 @@ std::vector<DisplayMode> SdlDisplay::listModes() const {
 }
 
 bool SdlDisplay::enterFullScreen(const DisplayMode& mode) {
-    if (!window_ || mode.bitsPerPixel != kScreenBits) return false;
+    if (!state_.window || mode.bitsPerPixel != kScreenBits) return false;
     // Without mode changes the whole desktop shows the screen, scaled as in a larger mode.
     if (cannotChangeModes()) {
-        if (SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
-        SDL_GetWindowSize(window_.get(), &windowSize_.width, &windowSize_.height);
+        if (SDL_SetWindowFullscreen(state_.window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+        SDL_GetWindowSize(state_.window.get(), &state_.size.width, &state_.size.height);
         return true;
     }
     // SDL fills a format it does not know with the one asked for (8-bit X displays): only the modes
@@ -110,13 +112,13 @@ bool SdlDisplay::enterFullScreen(const DisplayMode& mode) {
     // would set the mode again each time the window is shown, after the other disk gave the
     // desktop's mode back.
     const bool covered = desktopSize() == Size{mode.width, mode.height}
-                             ? SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) == 0
+                             ? SDL_SetWindowFullscreen(state_.window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) == 0
                              : switchMode(mode);
     if (!covered) return false;
     SDL_Rect bounds{};
     if (SDL_GetDisplayBounds(displayIndex(), &bounds) != 0) bounds = {0, 0, mode.width, mode.height};
-    if (x11_) x11PlaceWindow(*x11_, {bounds.x, bounds.y, bounds.w, bounds.h});
-    windowSize_ = {bounds.w, bounds.h};
+    if (state_.x11) x11PlaceWindow(*state_.x11, {bounds.x, bounds.y, bounds.w, bounds.h});
+    state_.size = {bounds.w, bounds.h};
     return true;
 }
 
@@ -127,23 +129,15 @@ bool SdlDisplay::switchMode(const DisplayMode& mode) {
     SDL_DisplayMode closest{};
     if (!SDL_GetClosestDisplayMode(displayIndex(), &wanted, &closest)) return false;
     if (closest.w != mode.width || closest.h != mode.height || !showsTheScreen(closest.format)) return false;
-    if (x11_ && !guardian_) guardian_ = X11ModeGuardian::start(x11DisplayName(*x11_));
-    if (SDL_SetWindowDisplayMode(window_.get(), &closest) != 0 ||
-        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN) != 0)
+    if (state_.x11 && !state_.guardian) state_.guardian = X11ModeGuardian::start(x11DisplayName(*state_.x11));
+    // SDL minimises a window in a changed mode when it loses the focus, and gives the desktop its
+    // mode; only a window manager can bring it back. Without one the disk keeps its mode. A choice
+    // the user made in the environment stays.
+    if (state_.x11 && !x11WindowManagerRuns(*state_.x11)) SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_SetWindowDisplayMode(state_.window.get(), &closest) != 0 ||
+        SDL_SetWindowFullscreen(state_.window.get(), SDL_WINDOW_FULLSCREEN) != 0)
         return false;
-    if (guardian_) guardian_->switched();
-    return true;
-}
-
-bool SdlDisplay::followConfiguration(const SDL_Event& event) {
-    Size size = windowSize_;
-    if (event.type == SDL_SYSWMEVENT && x11_) {
-        if (const std::optional<Size> configured = x11ConfiguredSize(*x11_, *event.syswm.msg)) size = *configured;
-    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !x11_) {
-        size = {event.window.data1, event.window.data2};
-    }
-    if (size == windowSize_) return false;
-    windowSize_ = size;
+    if (state_.guardian) state_.guardian->switched();
     return true;
 }
 
@@ -152,7 +146,7 @@ void SdlDisplay::present(const uint16_t* pixels, const std::vector<Rect>& dirty)
     const std::vector<Rect>* changed = &dirty;
     // Without a way from the start there is nothing to lose; that was said when the window was made.
     if (!presenter_) return;
-    while (!presenter_->present(pixels, *changed, windowSize_)) {
+    while (!presenter_->present(pixels, *changed, state_.size)) {
         const std::string reason = SDL_GetError();
         choosePresenter(path_ + 1);
         if (!presenter_) throw std::runtime_error("the screen can no longer be presented on this display: " + reason);
@@ -178,12 +172,8 @@ void SdlDisplay::setCursor(const RgbaImage& image, int hotX, int hotY) {
 
 void SdlDisplay::setPointerVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
-ScreenPoint SdlDisplay::toScreen(int windowX, int windowY) const {
-    return toScreenPoint(letterbox(windowSize_), windowX, windowY);
-}
-
 int SdlDisplay::displayIndex() const {
-    const int index = window_ ? SDL_GetWindowDisplayIndex(window_.get()) : 0;
+    const int index = state_.window ? SDL_GetWindowDisplayIndex(state_.window.get()) : 0;
     return index < 0 ? 0 : index;
 }
 

@@ -30,10 +30,9 @@ std::optional<InputEvent> windowEvent(const SDL_WindowEvent& event) {
 }  // namespace
 
 std::optional<InputEvent> SdlEventSource::waitEvent(int64_t deadlineUs) {
-    if (!x11Checked_ && display_.window()) {
+    if (!x11Checked_ && window_.window) {
         x11Checked_ = true;
-        if (const std::optional<X11Window> x11 = x11WindowOf(display_.window()))
-            x11Wait_ = std::make_unique<X11InputWait>(x11->display, signals_.fd());
+        if (window_.x11) x11Wait_ = std::make_unique<X11InputWait>(window_.x11->display, signals_.fd());
     }
     return x11Wait_ ? waitOnX11(deadlineUs) : waitOnSdl(deadlineUs);
 }
@@ -93,24 +92,25 @@ std::optional<InputEvent> SdlEventSource::translate(const SDL_Event& event) {
     std::optional<InputEvent> input = screenEvent(event);
     // A display that went away is no close the user asked for: the disk ends with the reason.
     if (input && input->kind == InputKind::CloseRequest)
-        if (std::optional<std::string> lost = lostDisplayConnection(display_.window())) throw std::runtime_error(*lost);
+        if (std::optional<std::string> lost = lostDisplayConnection(window_.window.get()))
+            throw std::runtime_error(*lost);
     return input;
 }
 
 std::optional<InputEvent> SdlEventSource::screenEvent(const SDL_Event& event) {
     // A window of a new size shows the whole screen anew, scaled to it.
-    if (display_.followConfiguration(event)) return InputEvent{InputKind::Expose};
+    if (window_.followConfiguration(event)) return InputEvent{InputKind::Expose};
     switch (event.type) {
     case SDL_MOUSEMOTION:
-        return pointerEvent(InputKind::MouseMove, display_.toScreen(event.motion.x, event.motion.y));
+        return pointerEvent(InputKind::MouseMove, window_.toScreen(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
         // Presses pair up as on the desktop the behaviour was written for: 1 click, 2 double, 3 click...
         return pointerEvent(event.button.clicks % 2 == 0 ? InputKind::MouseDoubleDown : InputKind::MouseDown,
-                            display_.toScreen(event.button.x, event.button.y));
+                            window_.toScreen(event.button.x, event.button.y));
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-        return pointerEvent(InputKind::MouseUp, display_.toScreen(event.button.x, event.button.y));
+        return pointerEvent(InputKind::MouseUp, window_.toScreen(event.button.x, event.button.y));
     case SDL_KEYUP:
         if (auto key = virtualKeyCode(event.key.keysym.sym)) return InputEvent{InputKind::KeyUp, 0, 0, *key};
         return std::nullopt;

@@ -6,7 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/EventSource.h"
 #include "platform/sdl/CloseSignals.h"
-#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlWindowState.h"
 #include "platform/sdl/x11/X11InputWait.h"
 
 namespace zav {
@@ -15,11 +15,11 @@ namespace zav {
 // events themselves and are mapped back to the 640 x 480 screen.
 class SdlEventSource final : public EventSource {
 public:
-    // The deadline of waitEvent is read on `clock`. The display follows the window's configuration
-    // through the events read here. A close signal is a close request, also while SDL's queue is
-    // empty. All three must outlive the source.
-    SdlEventSource(const Clock& clock, SdlDisplay& display, CloseSignals& signals)
-        : clock_(clock), display_(display), signals_(signals) {}
+    // The deadline of waitEvent is read on `clock`. The window's size in `window` follows its
+    // configuration through the events read here. A close signal is a close request, also while
+    // SDL's queue is empty. All three must outlive the source.
+    SdlEventSource(const Clock& clock, SdlWindowState& window, CloseSignals& signals)
+        : clock_(clock), window_(window), signals_(signals) {}
 
     std::optional<InputEvent> waitEvent(int64_t deadlineUs) override;
 
@@ -39,7 +39,7 @@ private:
     std::optional<InputEvent> screenEvent(const SDL_Event& event);
 
     const Clock& clock_;
-    SdlDisplay& display_;
+    SdlWindowState& window_;
     CloseSignals& signals_;
     // Looked for once the window exists.
     bool x11Checked_ = false;

@@ -5,7 +5,7 @@
 namespace zav {
 
 // SDL's own message box; needs no window and no initialised subsystem. A close signal removes
-// it (showInOwnProcess).
+// it (showBox).
 class SdlNativeDialogs final : public NativeDialogs {
 public:
     explicit SdlNativeDialogs(const CloseSignals& signals) : signals_(signals) {}

@@ -30,6 +30,7 @@ public:
     explicit SdlPlatform(const std::string& name = {});
 
     SdlDisplay& display() { return display_; }
+    const SdlWindowState& window() const { return window_; }
     SdlEventSource& events() { return events_; }
     SdlClock& clock() { return clock_; }
     SdlNativeDialogs& dialogs() { return dialogs_; }
@@ -40,8 +41,10 @@ private:
     CloseSignals signals_;
     SdlVideoSession session_;
     SdlClock clock_;
-    SdlDisplay display_;
-    SdlEventSource events_{clock_, display_, signals_};
+    // Before the parts that read it, so it outlives them.
+    SdlWindowState window_;
+    SdlDisplay display_{window_};
+    SdlEventSource events_{clock_, window_, signals_};
     SdlNativeDialogs dialogs_{signals_};
     RealFileSystem files_;
     SdlAudioDevice audio_;

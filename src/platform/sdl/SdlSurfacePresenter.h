@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/sdl/FramebufferPresenter.h"
 
 namespace zav {

@@ -15,6 +15,10 @@ std::string x11DisplayName(const X11Window&) { return {}; }
 
 void x11PlaceWindow(const X11Window&, const Rect&) {}
 
+bool x11WindowManagerRuns(const X11Window&) { return false; }
+
+void x11EvenColourRamps(const X11Window&) {}
+
 std::optional<Size> x11ConfiguredSize(const X11Window&, const SDL_SysWMmsg&) { return std::nullopt; }
 
 bool X11InputWait::wait(int64_t) { return false; }

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+#include "platform/sdl/x11/X11Colours.h"
+
 namespace zav {
 
 namespace {
@@ -100,6 +102,10 @@ X11ShmPresenter::Layout X11ShmPresenter::layoutOf(Display* display, Window windo
     if (colourMasks && (layout.bitsPerPixel == 16 || layout.bitsPerPixel == 32) && layout.scanlinePad >= 8)
         layout.format = SDL_MasksToPixelFormatEnum(layout.bitsPerPixel, Uint32(visual->red_mask),
                                                    Uint32(visual->green_mask), Uint32(visual->blue_mask), 0);
+    if (layout.depth == 8 && layout.bitsPerPixel == 8 && layout.scanlinePad >= 8) {
+        layout.pixelOf = x11EightBitPixels(visual->c_class, visual->red_mask, visual->green_mask, visual->blue_mask);
+        if (!layout.pixelOf.empty()) layout.format = SDL_PIXELFORMAT_INDEX8;
+    }
     return layout;
 }
 
@@ -156,7 +162,8 @@ std::optional<FramebufferPresenter::Framebuffer> X11ShmPresenter::acquire(Size w
         image_ = Image::create(connection_.get(), layout_, window);
     }
     if (!image_) return std::nullopt;
-    return Framebuffer{image_->pixels(), image_->pitch(), window, layout_.format};
+    const uint8_t* pixelOf = layout_.pixelOf.empty() ? nullptr : layout_.pixelOf.data();
+    return Framebuffer{image_->pixels(), image_->pitch(), window, layout_.format, pixelOf};
 }
 
 bool X11ShmPresenter::push(const std::vector<SDL_Rect>& rects, bool whole) {

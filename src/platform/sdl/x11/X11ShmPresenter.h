@@ -35,6 +35,8 @@ private:
         uint8_t depth = 0;
         int bitsPerPixel = 0;
         int scanlinePad = 0;
+        // With format SDL_PIXELFORMAT_INDEX8 (8-bit pixels): the window's pixel of each screen pixel.
+        std::vector<uint8_t> pixelOf;
     };
     struct ConnectionClose {
         void operator()(xcb_connection_t* connection) const;

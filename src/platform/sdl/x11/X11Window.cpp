@@ -1,6 +1,12 @@
 #include "platform/sdl/x11/X11Window.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+#include "platform/sdl/x11/X11Colours.h"
 
 namespace zav {
 
@@ -30,6 +36,36 @@ void x11PlaceWindow(const X11Window& x11, const Rect& bounds) {
     changes.stack_mode = Above;
     XConfigureWindow(x11.display, x11.window, CWX | CWY | CWWidth | CWHeight | CWStackMode, &changes);
     XFlush(x11.display);
+}
+
+bool x11WindowManagerRuns(const X11Window& x11) {
+    const Atom check = XInternAtom(x11.display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* value = nullptr;
+    const bool announced = XGetWindowProperty(x11.display, DefaultRootWindow(x11.display), check, 0, 1, False,
+                                              XA_WINDOW, &type, &format, &count, &left, &value) == Success &&
+                           count == 1;
+    if (value) XFree(value);
+    return announced;
+}
+
+void x11EvenColourRamps(const X11Window& x11) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(x11.display, x11.window, &attributes) || attributes.visual->c_class != DirectColor)
+        return;
+    const std::vector<xcb_coloritem_t> ramps =
+        x11EvenRamps(attributes.visual->red_mask, attributes.visual->green_mask, attributes.visual->blue_mask);
+    if (ramps.empty() || attributes.colormap == 0) return;
+    // On a connection of its own, where a refusal is this request's answer and not an error for
+    // SDL's handler.
+    xcb_connection_t* connection = xcb_connect(DisplayString(x11.display), nullptr);
+    if (!xcb_connection_has_error(connection))
+        std::free(xcb_request_check(connection, xcb_store_colors_checked(connection, uint32_t(attributes.colormap),
+                                                                         uint32_t(ramps.size()), ramps.data())));
+    xcb_disconnect(connection);
 }
 
 std::optional<Size> x11ConfiguredSize(const X11Window& x11, const SDL_SysWMmsg& message) {

@@ -30,6 +30,16 @@ std::string x11DisplayName(const X11Window& x11);
 // the server does it; a window manager decides, and either way a configuration event tells.
 void x11PlaceWindow(const X11Window& x11, const Rect& bounds);
 
+// On a window of direct colours (each channel's bits index a ramp of that channel in the window's
+// palette) sets the ramps evenly. SDL's own put a channel with fewer bits than the palette has
+// entries a step off, which shows wherever the palette is installed: in full screen, and under a
+// window manager with the focus (black showed as 8,0,8 at 16 bits, blue above black at 8).
+// Nothing changes where the palette cannot be written.
+void x11EvenColourRamps(const X11Window& x11);
+
+// Whether a window manager runs on the window's screen, as one announces itself on the root window.
+bool x11WindowManagerRuns(const X11Window& x11);
+
 // The size an X event gives the window, when it is the window's configuration event. SDL passes X
 // events on as its window-manager events (once those are enabled).
 std::optional<Size> x11ConfiguredSize(const X11Window& x11, const SDL_SysWMmsg& message);

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlPresenter.h"
+#include "platform/sdl/SdlPresenterFactory.h"
 
 #include <cstring>
 #include <string_view>

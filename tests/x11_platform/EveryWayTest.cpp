@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <thread>
+
+#include "ShownPixels.h"
+#include "XvfbServer.h"
+#include "platform/sdl/SdlPlatform.h"
+// Last: Xlib's macros would replace names in the headers above.
+#include <X11/Xlib.h>
+
+namespace zav {
+namespace {
+
+// One server of each depth for the test program, started when first asked for.
+XvfbServer& serverOfDepth(int depth) {
+    static std::map<int, std::unique_ptr<XvfbServer>> servers;
+    std::unique_ptr<XvfbServer>& server = servers[depth];
+    if (!server) server = std::make_unique<XvfbServer>("640x480x" + std::to_string(depth));
+    return *server;
+}
+
+class EveryWay : public testing::TestWithParam<int> {};
+
+// Every way of presenting gives the same pixels for the same frame: SDL's own colours for each
+// 565 pixel, as the screen shows them with the window's palette installed. Xvfb gives SDL's
+// windows a visual of direct colours, whose palette the disk sets evenly. Software GL draws a
+// 16-bit window in colours of its own (a level off here and there): the renderer is compared at
+// 24 bits, where it is the way left on Wayland; at 16 bits the disk takes the other two first.
+TEST_P(EveryWay, ShowsTheReferenceFrameExactly) {
+    XvfbServer& server = serverOfDepth(GetParam());
+    if (server.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    setenv("DISPLAY", server.display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    ::Display* reader = XOpenDisplay(server.display().c_str());
+    ASSERT_NE(reader, nullptr);
+    const std::vector<uint16_t> frame = referenceFrame();
+    std::vector<uint32_t> wanted(frame.size());
+    SDL_ConvertPixels(ScreenWidth, ScreenHeight, SDL_PIXELFORMAT_RGB565, frame.data(), ScreenWidth * 2,
+                      SDL_PIXELFORMAT_RGB888, wanted.data(), ScreenWidth * 4);
+    for (uint32_t& pixel : wanted) pixel &= 0xFFFFFF;
+
+    const struct {
+        const char* name;
+        PresentPath path;
+    } ways[] = {{"shared memory", PresentPath::X11SharedMemory},
+                {"window surface", PresentPath::WindowSurface},
+                {"any renderer", PresentPath::AnyRenderer}};
+    for (const auto& way : ways) {
+        if (way.path == PresentPath::AnyRenderer && GetParam() == 16) continue;
+        SdlVideoSession session;
+        SdlWindowState window;
+        SdlDisplay display(window, {way.path});
+        display.createWindow("Z.A.V - Korvath", RgbaImage{32, 32, std::vector<uint8_t>(32 * 32 * 4, 255)});
+        ASSERT_EQ(display.presentPath(), way.path) << way.name;
+        display.showWindow({0, 0, ScreenWidth, ScreenHeight});
+        // The pixels differing, and the first of them.
+        auto differing = [&](const std::vector<uint32_t>& shown) {
+            std::pair<size_t, size_t> found{shown.size() == wanted.size() ? 0 : wanted.size(), 0};
+            for (size_t i = std::min(shown.size(), wanted.size()); i-- > 0;)
+                if (shown[i] != wanted[i]) ++found.first, found.second = i;
+            return found;
+        };
+        // The window is mapped, and the frame reaches the server, a little later.
+        std::vector<uint32_t> shown;
+        for (int i = 0; i < 200 && differing(shown).first != 0; ++i) {
+            display.present(frame.data(), {{0, 0, ScreenWidth, ScreenHeight}});
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            shown = shownPixels(reader, window.x11->window, {ScreenWidth, ScreenHeight});
+        }
+        ASSERT_EQ(shown.size(), wanted.size()) << way.name;
+        const auto [count, first] = differing(shown);
+        EXPECT_EQ(count, 0u) << way.name << ": first at " << first % ScreenWidth << "," << first / ScreenWidth
+                             << std::hex << ", shown " << shown[first] << ", wanted " << wanted[first];
+    }
+    XCloseDisplay(reader);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, EveryWay, testing::Values(16, 24),
+                         [](const testing::TestParamInfo<int>& depth) { return std::to_string(depth.param) + "Bits"; });
+
+}  // namespace
+}  // namespace zav
