@@ -133,7 +133,8 @@ TEST(MusicFiles, EveryPiecePlaysForItsTimeAtEvenLevelsWithItsOwnTempoAndKey) {
         std::ifstream in(path, std::ios::binary);
         openmpt::module module(in);
         EXPECT_EQ(module.get_metadata("type"), "xm");
-        EXPECT_EQ(module.get_current_tempo(), tempo);
+        // Four rows a beat: slow pieces take more ticks a row at a higher tracker tempo.
+        EXPECT_EQ(module.get_current_tempo() * 6 / module.get_current_speed(), tempo);
         const double duration = module.get_duration_seconds();
         EXPECT_EQ(static_cast<int>(std::lround(duration)), Seconds(song[4])) << duration << " s";
         EXPECT_GE(duration, file == "theme.zav" ? 80 : 90);

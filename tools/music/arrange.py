@@ -24,7 +24,7 @@ def take_turns(score, layers, playing, bpm, full_rows=()):
     full = set(full_rows)
     resting = set()
     for block, start in enumerate(range(0, len(score.rows), rows)):
-        if start in full or len(layers) <= playing:
+        if len(layers) <= playing:
             continue
         rest = [layers[(block * playing + k) % len(layers)] for k in range(len(layers) - playing)]
         for group in rest:

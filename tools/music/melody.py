@@ -240,14 +240,14 @@ def _write(score, section, ch, ins, notes, vol, echo, vibrato, feel=STILL, rng=N
                 and score.scoop(ch, row, midi, ins, level):
             pass
         else:
-            score.note(ch, row, midi, ins, level, (EXTENDED, NOTE_DELAY | 1) if late else None)
+            score.note(ch, row, midi, ins, level, (EXTENDED, NOTE_DELAY | score.ticks(1)) if late else None)
         nxt = notes[i + 1][0] if i + 1 < len(notes) else None
         if nxt is None or nxt > step + length:
             score.off(ch, row + length)
         if vibrato and length >= 6:
             speed, depth = vibrato >> 4, vibrato & 15
             for k, r in enumerate(range(row + 3, row + length)):
-                score.effect(ch, r, VIBRATO, speed << 4 | min(depth, 1 + k // 3))
+                score.effect(ch, r, VIBRATO, score.rate(speed) << 4 | min(depth, 1 + k // 3))
         if length >= 8:
             # Shape a long note by about half its level (6 dB), a slide row moving it by five.
             for r in list(range(row + 4, row + length))[:max(1, round(level * 0.5 / 5))]:

@@ -11,7 +11,7 @@ LEVELS = {"X": 64, "x": 50, "o": 34, "g": 22}
 
 # Effect numbers of the XM format.
 ARPEGGIO, PORTA_UP, PORTA_DOWN, TONE_PORTA, VIBRATO = 0x0, 0x1, 0x2, 0x3, 0x4
-VOL_SLIDE, PANNING, OFFSET, EXTENDED, GLOBAL_VOL = 0xA, 0x8, 0x9, 0xE, 0x10
+PANNING, OFFSET, EXTENDED, GLOBAL_VOL = 0x8, 0x9, 0xE, 0x10
 RETRIG, NOTE_CUT, NOTE_DELAY = 0x90, 0xC0, 0xD0   # extended sub-commands (param high nibble)
 
 
@@ -71,10 +71,10 @@ def _hit(score, ch, row, ins, pitch, sym):
     if isinstance(ins, tuple):
         ins = ins[1] if sym in "gofr" else ins[0]
     if sym == "r":
-        score.note(ch, row, pitch, ins, 40, (EXTENDED, RETRIG | 2))
+        score.note(ch, row, pitch, ins, 40, (EXTENDED, RETRIG | score.ticks(2)))
         return
     if sym == "f":  # flam: a soft hit delayed by two ticks
-        score.note(ch, row, pitch, ins, 30, (EXTENDED, NOTE_DELAY | 2))
+        score.note(ch, row, pitch, ins, 30, (EXTENDED, NOTE_DELAY | score.ticks(2)))
         return
     score.note(ch, row, pitch, ins, LEVELS[sym])
 
@@ -177,7 +177,7 @@ def pad(score, section, chs, ins, center=62, vol=40, suspend=True, swell=False, 
         held = notes
     for ch in chs:
         if swell and not carried:
-            rows = max(1, round(vol * 0.7 / 5))   # a slide row adds 5 at six ticks a row
+            rows = max(1, round(vol * 0.7 / 5))   # a slide row adds 5 (as at six ticks a row)
             for k in range(rows):
                 score.slide(ch, section.start + 1 + k, +1)
         if fade:
@@ -254,4 +254,4 @@ def swell(score, section, ch, ins, midi, vol_from=8, slide=0x01):
     """A long note fading in with volume slides (for risers and pads)."""
     score.note(ch, section.start, midi, ins, vol_from)
     for step in range(1, section.bars * STEPS_PER_BAR):
-        score.effect(ch, section.start + step, VOL_SLIDE, slide << 4)
+        score.effect(ch, section.start + step, *score.volume_slide(+1, slide))

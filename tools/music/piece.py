@@ -5,10 +5,11 @@ arrangement is fixed in bars, so the tempo (and at most a few bars of the
 section marked flexible) is chosen to make the whole run last that long.
 """
 import copy
+import math
 
 import arrange
 from parts import GLOBAL_VOL
-from score import SPEED, STEPS_PER_BAR, Score
+from score import SCOOP_LONGEST, SPEED, STEPS_PER_BAR, Score
 from theory import Key
 from xm import write_xm
 
@@ -52,10 +53,22 @@ PHRASE = (0.93, 0.97, 1.0, 0.95)
 SET_SPEED = 0xF
 
 
+def ticks_factor(bpm):
+    """How many times SPEED ticks a row the piece takes (the tracker's tempo that many times
+    bpm): enough that two ticks, the least a scoop takes, last SCOOP_LONGEST or less."""
+    factor = max(1, math.ceil(2 * 2.5 / (bpm * SCOOP_LONGEST) - 1e-9))
+    # The format's largest tempo is 255; a note delay (a scoop's strike on a row's last tick)
+    # reaches 15 ticks, so a row holds at most 16 (the format's own limit is 31).
+    if bpm * factor > 255 or SPEED * factor > 16:
+        raise ValueError(f"{bpm} bpm needs {factor} times the ticks a row, past the format's limits")
+    return factor
+
+
 def seconds(bars, bpm):
     """Playing time as libopenmpt counts it: whole samples per tick at 48 kHz."""
-    samples_per_tick = int(48000 * 2.5 / bpm)
-    return bars * STEPS_PER_BAR * SPEED * samples_per_tick / 48000
+    factor = ticks_factor(bpm)
+    samples_per_tick = int(48000 * 2.5 / (bpm * factor))
+    return bars * STEPS_PER_BAR * SPEED * factor * samples_per_tick / 48000
 
 
 def fit_tempo(bars, flexible, wish, target):
@@ -85,7 +98,9 @@ class Piece:
         self.sections = []
         self.instruments = []
         self.restart_section = 0
-        self.bpm = tempo
+        self.bpm = tempo        # beats a minute
+        self.speed = SPEED      # ticks a row
+        self.tempo = tempo      # the tracker's tempo: a tick lasts 2.5 / tempo s
         self.pans = {}
         self.swing = None
         self.turns = None
@@ -105,6 +120,8 @@ class Piece:
         self.restart_section = index
 
     def fit(self):
+        """Fit the tempo to the playing time; returns the tracker's tempo, which instruments
+        count their envelopes' ticks by."""
         bars = sum(s.bars for s in self.sections)
         flex = [s for s in self.sections if s.flexible]
         self.bpm, extra = fit_tempo(bars, bool(flex), self.wish, self.target)
@@ -114,11 +131,13 @@ class Piece:
         for s in self.sections:
             s.start = start * STEPS_PER_BAR
             start += s.bars
-        self.score = Score(self.channels, start, self.pans, self.bpm)
+        factor = ticks_factor(self.bpm)
+        self.speed, self.tempo = SPEED * factor, self.bpm * factor
+        self.score = Score(self.channels, start, self.pans, self.tempo, self.speed)
         for sec in self.sections:
             for step in range(sec.bars * STEPS_PER_BAR):
                 self.score.gain[sec.start + step] = sec.level * PHRASE[step // STEPS_PER_BAR % len(PHRASE)]
-        return self.bpm
+        return self.tempo
 
     def groove(self, speeds):
         """Swing the whole band: rows take these tick counts in turn, e.g. (7, 5) for
@@ -170,9 +189,10 @@ class Piece:
         self.score.effect(control, 0, GLOBAL_VOL, global_volume)
         if self.swing:
             for row in range(len(self.score.rows)):
-                self.score.effect(control + 1, row, SET_SPEED, self.swing[row % len(self.swing)])
+                ticks = self.swing[row % len(self.swing)] * self.speed // SPEED
+                self.score.effect(control + 1, row, SET_SPEED, ticks)
         patterns, order, starts = self.score.patterns([s.bars for s in self.sections])
-        return write_xm(path, self.title, self.channels + 2, SPEED, self.bpm, patterns, order,
+        return write_xm(path, self.title, self.channels + 2, self.speed, self.tempo, patterns, order,
                         starts[self.restart_section], self.instruments)
 
     def duration(self):

@@ -3,11 +3,12 @@ import math
 
 from xm import KEY_OFF, Cell
 
-PANNING, TONE_PORTA, EXTENDED = 0x8, 0x3, 0xE   # the format's set-panning, tone-portamento, E effects
-NOTE_DELAY = 0xD0
+PANNING, TONE_PORTA, VOL_SLIDE, EXTENDED = 0x8, 0x3, 0xA, 0xE   # the format's effects used here
+NOTE_DELAY, FINE_VOL_UP, FINE_VOL_DOWN = 0xD0, 0xA0, 0xB0       # E sub-commands
+VOL_COLUMN_UP, VOL_COLUMN_DOWN, VOL_COLUMN_FINE_DOWN, VOL_COLUMN_FINE_UP = 0x70, 0x60, 0x80, 0x90
 
 STEPS_PER_BAR = 16   # four rows per beat
-SPEED = 6            # ticks per row: the XM tempo then equals beats per minute
+SPEED = 6            # ticks per row: the XM tempo then equals beats per minute (slow pieces use more)
 GLIDE_SECONDS = 0.1  # a glide heard as a glide, not as a smeared attack
 SCOOP_SECONDS = 0.045  # a bend up into a note, inside its attack
 SCOOP_LONGEST = 0.06
@@ -21,9 +22,13 @@ def xm_note(midi):
 
 
 class Score:
-    def __init__(self, channels, bars, pans=None, bpm=125):
+    def __init__(self, channels, bars, pans=None, bpm=125, speed=SPEED):
+        """bpm: the tracker's tempo (a tick lasts 2.5 / bpm s); speed: ticks a row. Everything
+        written in ticks is scaled from SPEED to speed, so that a piece sounds the same at any
+        number of ticks a row but for what needs the shorter ticks (scoops)."""
         self.channels = channels
         self.tick = 2.5 / bpm
+        self.speed = speed
         self.rows = [dict() for _ in range(bars * STEPS_PER_BAR)]
         self.pans = dict(pans or {})
         self.gain = [1.0] * len(self.rows)
@@ -45,6 +50,29 @@ class Score:
         if effect:
             cell.effect, cell.param = effect
 
+    def ticks(self, n):
+        """n ticks of a SPEED-tick row, in this score's ticks (note delays, retriggers)."""
+        return n * self.speed // SPEED
+
+    def rate(self, per_tick):
+        """A per-tick rate (vibrato speed) that moves as far a row as per_tick does at SPEED."""
+        return max(1, round(per_tick * (SPEED - 1) / (self.speed - 1)))
+
+    def _per_row(self, rate):
+        """(per-tick rate, None) moving a volume as far a row as rate does at SPEED ticks a row,
+        or (None, amount) to move once a row where no per-tick rate does (0 to 15)."""
+        amount = rate * (SPEED - 1)
+        if amount % (self.speed - 1) == 0:
+            return amount // (self.speed - 1), None
+        return None, min(15, amount)
+
+    def volume_slide(self, direction, rate=1):
+        """The effect and parameter (Axy, or a fine EAx/EBx once a row) of a volume slide."""
+        per_tick, once = self._per_row(rate)
+        if per_tick is not None:
+            return VOL_SLIDE, per_tick << 4 if direction > 0 else per_tick
+        return EXTENDED, (FINE_VOL_UP if direction > 0 else FINE_VOL_DOWN) | once
+
     @staticmethod
     def _porta_speed(semitones, ticks):
         """Tone-portamento speed that takes at least `ticks` over the interval (it moves
@@ -62,7 +90,7 @@ class Score:
         cell.note, cell.instrument = xm_note(midi), 0
         cell.volume = 0x10 + max(0, min(64, int(vol))) if vol is not None else 0
         cell.effect, cell.param = TONE_PORTA, speed
-        for more in range(1, -(-ticks // (SPEED - 1))):
+        for more in range(1, -(-ticks // (self.speed - 1))):
             self.effect(ch, row + more, TONE_PORTA, 0)
 
     def scoop(self, ch, row, midi, ins, vol):
@@ -74,18 +102,23 @@ class Score:
         if ticks * self.tick > SCOOP_LONGEST or row < 1 or row >= len(self.rows) \
                 or self.rows[row - 1].get(ch) is not None:
             return False
-        self.note(ch, row - 1, midi - 1, ins, vol, (EXTENDED, NOTE_DELAY | (SPEED - 1)))
-        speed = self._porta_speed(1, min(SPEED - 1, ticks - 1))
+        self.note(ch, row - 1, midi - 1, ins, vol, (EXTENDED, NOTE_DELAY | (self.speed - 1)))
+        speed = self._porta_speed(1, min(self.speed - 1, ticks - 1))
         cell = self._cell(ch, row)
         cell.note, cell.instrument, cell.effect, cell.param = xm_note(midi), 0, TONE_PORTA, speed
         return True
 
     def slide(self, ch, row, direction, rate=1):
-        """Volume slide in the volume column (up if direction > 0) where it is free."""
+        """Volume slide in the volume column (up if direction > 0) where it is free, as far a
+        row as rate at SPEED ticks a row (a fine slide once a row where no rate does that)."""
         if row < len(self.rows):
             cell = self._cell(ch, row)
             if not cell.volume and not cell.note:
-                cell.volume = (0x70 if direction > 0 else 0x60) + rate
+                per_tick, once = self._per_row(rate)
+                if per_tick is not None:
+                    cell.volume = (VOL_COLUMN_UP if direction > 0 else VOL_COLUMN_DOWN) + per_tick
+                else:
+                    cell.volume = (VOL_COLUMN_FINE_UP if direction > 0 else VOL_COLUMN_FINE_DOWN) + once
 
     def ringing(self, ch, row, ins, off_row=None):
         """The MIDI note on ins that ends with a key-off just before row (or at off_row), or None."""

@@ -23,16 +23,16 @@ def compose():
     p.section("chorus2", 16, chorus, key=("A", "major"))
     p.section("outro", 8, ["I", "IV", "I", "V"], flexible=True, level=0.88)
     p.loop_from(1)
-    bpm = p.fit()
+    tempo = p.fit()
 
     kick = p.add(drum("chip kick", synth.kick(200, 60, 0.02, 0.15, click=0.0, drive=3.0)))
     snare = p.add(drum("chip snare", synth.snare(220, 0.15, 0.05, tone_mix=0.4, seed=31, bright=0.9)))
     hat = p.add(drum("chip hat", synth.hat(0.04, 0.012, seed=32, metal=0.0), volume=34))
-    tri = p.add(osc("pulse bass", synth.chip_pwm(64, 48, (0.5, 0.3)), 64, bpm, decay=0.1, sustain=0.8,
+    tri = p.add(osc("pulse bass", synth.chip_pwm(64, 48, (0.5, 0.3)), 64, tempo, decay=0.1, sustain=0.8,
                     release=0.02, bits=8, volume=44))
-    sq = p.add(osc("square lead", synth.chip_pwm(32, 64, (0.5, 0.3)), 32, bpm, decay=0.15, sustain=0.6,
+    sq = p.add(osc("square lead", synth.chip_pwm(32, 64, (0.5, 0.3)), 32, tempo, decay=0.15, sustain=0.6,
                    release=0.05, bits=8, volume=40, vibrato=(0, 12, 2, 5)))
-    pulse = p.add(osc("pulse chords", synth.chip_pwm(64, 48, (0.25, 0.12), 2), 64, bpm, decay=0.05, sustain=0.7,
+    pulse = p.add(osc("pulse chords", synth.chip_pwm(64, 48, (0.25, 0.12), 2), 64, tempo, decay=0.05, sustain=0.7,
                       release=0.03, bits=8, volume=36))
 
     theme = Theme(seed=203, style="busy", center=76, low=67, high=88)

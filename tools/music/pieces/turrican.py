@@ -28,19 +28,19 @@ def compose():
     p.section("run3", 16, run, key=("D", "minor"))
     p.section("outro", 8, ["i", "bVI", "bVII", "i"], flexible=True, key=("D", "minor"), level=0.9)
     p.loop_from(1)
-    bpm = p.fit()
+    tempo = p.fit()
 
     kick = p.add(drum("kick", synth.kick(220, 55, 0.02, 0.18, click=0.2, drive=2.5)))
     snare = p.add(drum("snare", synth.snare(250, 0.18, 0.06, tone_mix=0.45, seed=111, bright=0.85), volume=54))
     hat = p.add(drum("hat", synth.hat(0.035, 0.01, seed=112, metal=0), volume=28))
     tom = p.add(drum("tom", synth.tom(300, 120, 0.25), volume=50))
-    saw_bass = p.add(osc("bass", synth.raw_chip("saw", 64), 64, bpm, decay=0.08, sustain=0.6, release=0.02, bits=8,
+    saw_bass = p.add(osc("bass", synth.raw_chip("saw", 64), 64, tempo, decay=0.08, sustain=0.6, release=0.02, bits=8,
                          volume=50))
-    chords = p.add(osc("chords", synth.chip_pwm(64, 48, (0.18, 0.1)), 64, bpm, decay=0.1, sustain=0.6,
+    chords = p.add(osc("chords", synth.chip_pwm(64, 48, (0.18, 0.1)), 64, tempo, decay=0.1, sustain=0.6,
                        release=0.03, bits=8, volume=32))
-    lead = p.add(osc("hero lead", synth.chip_pwm(64, 64, (0.33, 0.15), 2), 64, bpm, attack=0.005, decay=0.2,
+    lead = p.add(osc("hero lead", synth.chip_pwm(64, 64, (0.33, 0.15), 2), 64, tempo, attack=0.005, decay=0.2,
                      sustain=0.75, release=0.08, bits=8, volume=42, vibrato=(0, 18, 3, 6)))
-    arp = p.add(osc("arp", synth.raw_chip("triangle", 32), 32, bpm, decay=0.06, sustain=0.4, release=0.02,
+    arp = p.add(osc("arp", synth.raw_chip("triangle", 32), 32, tempo, decay=0.06, sustain=0.4, release=0.02,
                     bits=8, volume=40))
     crash = p.add(drum("noise crash", synth.cymbal(0.8, 0.3, seed=113), volume=30))
 
