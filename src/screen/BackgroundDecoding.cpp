@@ -5,6 +5,10 @@
 namespace zav {
 
 void BackgroundDecoding::start(std::vector<Picture> pictures) {
+#ifdef __EMSCRIPTEN__
+    // A page has one thread: each picture is decoded when first drawn.
+    (void)pictures;
+#else
     worker_ = std::jthread([pictures = std::move(pictures)](std::stop_token stop) {
         for (const Picture& picture : pictures) {
             if (stop.stop_requested()) return;
@@ -15,6 +19,7 @@ void BackgroundDecoding::start(std::vector<Picture> pictures) {
             }
         }
     });
+#endif
 }
 
 }  // namespace zav

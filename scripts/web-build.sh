@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the disk for a browser page with Debian's Emscripten (the libraries first, once per
+# machine: scripts/web-deps.sh) and lays the page out in a folder to serve: index.html, zav.js,
+# zav.wasm and the modules in MUSICDAT/. Prints the folder's path last.
+# Usage: scripts/web-build.sh [page-dir]   (default build-web; CMake builds in <page-dir>-cmake)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+page=${1:-build-web}
+build=$page-cmake
+# Emscripten's tools load Debian's node modules (acorn); a Node.js from elsewhere does not look there.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+deps=$(scripts/web-deps.sh | tail -n1)
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+PKG_CONFIG_LIBDIR=$deps/lib/pkgconfig PKG_CONFIG_PATH= emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$deps" -DCMAKE_FIND_ROOT_PATH="$deps" -DBUILD_TESTING=OFF "${launcher[@]}" >/dev/null
+cmake --build "$build" -j"${ZAV_JOBS:-$(nproc)}" --target zav
+
+rm -rf "$page"
+mkdir -p "$page/MUSICDAT" "$page/licenses"
+cp "$build/zav.js" "$build/zav.wasm" assets/mainicon.png "$page/"
+cp assets/music/*.zav "$page/MUSICDAT/"
+cp -r "$deps/licenses/." "$page/licenses/"
+names=$(cd "$page/MUSICDAT" && printf '"%s", ' *.zav)
+sed "s|@MODULES@|${names%, }|" packaging/web/index.html >"$page/index.html"
+cd "$page" && pwd
