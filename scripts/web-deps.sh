@@ -17,6 +17,8 @@ kind=web-deps
 # Emscripten's tools load Debian's node modules (acorn); a Node.js from elsewhere does not look there.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 export CFLAGS="-O2 -fexceptions" CXXFLAGS="-O2 -fexceptions" LDFLAGS="-fexceptions"
+# Emscripten's configure and CMake wrappers look for pkg-config files here only.
+export EM_PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 host=wasm32-unknown-emscripten
 cross=(--host=$host --prefix="$prefix" --enable-static --disable-shared)
 
@@ -29,9 +31,11 @@ build libpng1.6 sh -c "emconfigure ./configure ${cross[*]} CPPFLAGS=-I'$prefix/i
 build libsdl2 sh -c "emconfigure ./configure ${cross[*]} --disable-pthreads --disable-assembly --disable-cpuinfo &&
   emmake make -j$jobs && make install"
 
-# Only the module formats themselves: no MP3, Ogg or FLAC decoders, no player.
-build libopenmpt sh -c "emconfigure ./configure ${cross[*]} CPPFLAGS=-I'$prefix/include' LDFLAGS='$LDFLAGS -L$prefix/lib' \
-    --without-mpg123 --without-ogg --without-vorbis --without-vorbisfile --without-sndfile \
+# Only the module formats themselves: no MP3, Ogg or FLAC decoders, no zlib (only formats packed
+# with it need it), no player. Its configure's own config.sub predates Emscripten: Debian's newer
+# one (autotools-dev) takes its place, as Debian's own builds do.
+build libopenmpt sh -c "cp /usr/share/misc/config.sub build-aux/ && emconfigure ./configure ${cross[*]} CPPFLAGS=-I'$prefix/include' LDFLAGS='$LDFLAGS -L$prefix/lib' \
+    --without-zlib --without-mpg123 --without-ogg --without-vorbis --without-vorbisfile --without-sndfile \
     --without-flac --without-portaudio --without-portaudiocpp --without-pulseaudio --without-sdl2 \
     --disable-openmpt123 --disable-examples --disable-tests --disable-doxygen-doc &&
   emmake make -j$jobs && make install"
