@@ -27,8 +27,9 @@ PSYCHO = (430, 248)
 CREDITS = (5, 380)
 MUTE = (5, 425)
 QUIT = (5, 465)
-# The menu above the strip, whose text scrolls.
+# The menu above the strip, whose text scrolls; the credits' cross beside their rolling titles.
 MENU_REGION = (0, 0, 640, 400)
+CROSS_REGION = (0, 0, 220, 480)
 # Web Audio's own view of the disk's sound: an analyser on SDL's processing node, which plays
 # what the disk's callback rendered. True while the last block held any sound.
 SOUND_HEARD = """(() => {
@@ -135,15 +136,15 @@ def whole_session(page, url):
     page.browser.move(*page.at(PSYCHO))
     page.wait_for(5, "menu-lit-Psycho2", MENU_REGION)
     page.browser.click(*page.at(PSYCHO))
-    page.wait_for(15, "menu-song-line", (0, 0, 640, 480), shot="web-menu-song")
+    page.wait_for(15, "menu-song-line", MENU_REGION, shot="web-menu-song")
     page.browser.wait_until(10, "Psycho heard", lambda: page.browser.evaluate(SOUND_HEARD))
 
     step("Credits opens the credits, a click goes back to the menu")
     page.browser.move(*page.at(CREDITS))
     page.browser.click(*page.at(CREDITS))
-    page.wait_for(15, "credits", (0, 0, 640, 480), shot="web-credits")
+    page.wait_for(15, "credits", CROSS_REGION, shot="web-credits")
     page.browser.click(*page.at(CREDITS))
-    page.wait_for(15, "menu", MENU_REGION)
+    page.wait_for(15, "menu-lit-Credits2", MENU_REGION)
 
     step("Mute silences the music")
     page.browser.move(*page.at(MUTE))

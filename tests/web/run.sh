@@ -24,7 +24,7 @@ cd "$here/../.."
 page=$(scripts/web-build.sh "$page" | tail -n1)
 
 # What a browser fetches: the page, the program and every module.
-bytes=$(cat "$page/index.html" "$page/zav.js" "$page/zav.wasm" "$page"/MUSICDAT/*.zav | wc -c)
+bytes=$(cat "$page/index.html" "$page/zav.js" "$page/zav.wasm.gz" "$page"/MUSICDAT/*.zav.gz | wc -c)
 echo "page: $bytes bytes ($(awk -v b="$bytes" 'BEGIN { printf "%.2f", b / 1048576 }') MiB)"
 ((bytes < 8 * 1048576)) || { echo "FAIL: the page is 8 MiB or more" >&2; exit 1; }
 
@@ -33,9 +33,9 @@ echo "page: $bytes bytes ($(awk -v b="$bytes" 'BEGIN { printf "%.2f", b / 104857
 mkdir -p "$work/site"
 cp -r "$page" "$work/site/disk"
 cp -r "$page" "$work/site/missing"
-rm "$work/site/missing/MUSICDAT/psycho.zav"
+rm "$work/site/missing/MUSICDAT/psycho.zav.gz"
 cp -r "$page" "$work/site/junk"
-head -c 4096 /dev/urandom >"$work/site/junk/MUSICDAT/psycho.zav"
+head -c 4096 /dev/urandom | gzip >"$work/site/junk/MUSICDAT/psycho.zav.gz"
 
 "$python" -u -m http.server --bind 127.0.0.1 --directory "$work/site" 0 >"$work/server.log" 2>&1 &
 server_pid=$!
