@@ -9,5 +9,6 @@ set(ZAV_WEB_LINK_OPTIONS
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=67108864
     -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sENVIRONMENT=web -sFORCE_FILESYSTEM
     "-sEXPORTED_RUNTIME_METHODS=[callMain,FS,addRunDependency,removeRunDependency]"
-    # What SDL's own JavaScript calls: Emscripten adds these for its SDL port, not for ours.
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]")
+    # What SDL's own JavaScript calls: Emscripten adds these for its SDL port, not for ours. Read
+    # from a file: their names begin with a dollar sign, which the build's commands would expand.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/packaging/web/sdl-library-functions.txt)

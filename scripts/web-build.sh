@@ -17,7 +17,7 @@ deps=$(scripts/web-deps.sh | tail -n1)
 export EM_PKG_CONFIG_PATH=$deps/lib/pkgconfig
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DCMAKE_PREFIX_PATH="$deps" -DCMAKE_FIND_ROOT_PATH="$deps" -DBUILD_TESTING=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"${ZAV_JOBS:-$(nproc)}" --target zav
 

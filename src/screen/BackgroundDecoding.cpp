@@ -6,7 +6,6 @@ namespace zav {
 
 void BackgroundDecoding::start(std::vector<Picture> pictures) {
 #ifdef __EMSCRIPTEN__
-    // A page has one thread: each picture is decoded when first drawn.
     (void)pictures;
 #else
     worker_ = std::jthread([pictures = std::move(pictures)](std::stop_token stop) {

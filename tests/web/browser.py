@@ -37,9 +37,18 @@ class Browser:
         self.console = []
 
     def close(self):
-        if self.process.poll() is None:
+        """Asks the browser to end, which ends its helper processes too; kills it by its PID if
+        it does not."""
+        try:
+            self._session = None
+            self.command("Browser.close", timeout=10)
+        except BrowserError:
+            pass
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
             self.process.kill()
-        self.process.wait()
+            self.process.wait()
         os.close(self._to_browser)
         os.close(self._from_browser)
 

@@ -91,7 +91,7 @@ class Page:
     def open(self, url):
         self.browser.open(url)
         self.browser.wait_until(60, "the start button ready",
-                                lambda: self.browser.evaluate("!document.getElementById('start').disabled"))
+                                lambda: self.browser.evaluate("window.Module !== undefined && Module.zavReady === true"))
 
     def start(self, url):
         self.open(url)

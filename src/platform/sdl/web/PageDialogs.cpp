@@ -1,6 +1,6 @@
 #include "platform/sdl/web/PageDialogs.h"
 
-#include <emscripten/em_js.h>
+#include <emscripten.h>
 
 namespace zav {
 
