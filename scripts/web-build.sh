@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the disk for a browser page with Debian's Emscripten (the libraries first, once per
-# machine: scripts/web-deps.sh) and lays the page out in a folder to serve: index.html, zav.js,
-# zav.wasm.gz and the modules in MUSICDAT/ (*.zav.gz). The program and the modules are stored
-# compressed, the page unpacks them, so any server that serves files sends a fraction of them.
+# machine: scripts/web-deps.sh) and lays the page out in a folder to serve: index.html,
+# zav.js.gz, zav.wasm.gz and the modules in MUSICDAT/ (*.zav.gz). The program and the modules are
+# stored compressed, the page unpacks them, so any server that serves files sends a fraction of
+# them.
 # Prints the folder's path last.
 # Usage: scripts/web-build.sh [page-dir]   (default build-web; CMake builds in <page-dir>-cmake)
 set -euo pipefail
@@ -23,7 +24,8 @@ cmake --build "$build" -j"${ZAV_JOBS:-$(nproc)}" --target zav
 
 rm -rf "$page"
 mkdir -p "$page/MUSICDAT" "$page/licenses"
-cp "$build/zav.js" assets/mainicon.png LICENSE "$page/"
+cp assets/mainicon.png LICENSE "$page/"
+gzip -9 -n -c "$build/zav.js" >"$page/zav.js.gz"
 gzip -9 -n -c "$build/zav.wasm" >"$page/zav.wasm.gz"
 for module in assets/music/*.zav; do
   gzip -9 -n -c "$module" >"$page/MUSICDAT/$(basename "$module").gz"

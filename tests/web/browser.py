@@ -67,6 +67,9 @@ class Browser:
     def _note_event(self, message):
         if message.get("method") == "Runtime.consoleAPICalled":
             self.console.append(" ".join(str(a.get("value", "")) for a in message["params"]["args"]))
+        elif message.get("method") == "Runtime.exceptionThrown":
+            details = message["params"]["exceptionDetails"]
+            self.console.append(details.get("exception", {}).get("description", details.get("text", "")))
 
     def command(self, method, session=True, timeout=30, **params):
         self._next_id += 1

@@ -24,9 +24,9 @@ cd "$here/../.."
 page=$(scripts/web-build.sh "$page" | tail -n1)
 
 # What a browser fetches: the page, the program and every module.
-bytes=$(cat "$page/index.html" "$page/zav.js" "$page/zav.wasm.gz" "$page"/MUSICDAT/*.zav.gz | wc -c)
+bytes=$(cat "$page/index.html" "$page/zav.js.gz" "$page/zav.wasm.gz" "$page"/MUSICDAT/*.zav.gz | wc -c)
 echo "page: $bytes bytes ($(awk -v b="$bytes" 'BEGIN { printf "%.2f", b / 1048576 }') MiB)"
-((bytes < 8 * 1048576)) || echo "FAIL: the page is 8 MiB or more" >&2
+((bytes < 8 * 1048576)) || { echo "FAIL: the page is 8 MiB or more" >&2; exit 1; }
 
 "$build/tools/render_screens/render_screens" "$work/rendered" >/dev/null
 
