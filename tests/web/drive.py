@@ -155,7 +155,8 @@ def whole_session(page, url):
     recent = sorted(frames["recentMs"])
     print(f"frames: {frames['count']}, work per frame: mean {frames['totalMs'] / frames['count']:.2f} ms, "
           f"median {recent[len(recent) // 2]:.2f} ms, 95th percentile {recent[len(recent) * 95 // 100]:.2f} ms "
-          f"of the last {len(recent)}, worst {frames['maxMs']:.2f} ms", flush=True)
+          f"worst {recent[-1]:.2f} ms of the last {len(recent)}; worst of all {frames['maxMs']:.2f} ms "
+          "(start-up decodes the pictures)", flush=True)
 
     step("Quit ends the disk and the page says so")
     page.browser.move(*page.at(QUIT))
