@@ -23,7 +23,7 @@ void decodeEach(const std::vector<Picture>& pictures, Stopped stopped) {
 
 void BackgroundDecoding::start(std::vector<Picture> pictures) {
 #ifdef __EMSCRIPTEN__
-    // While the loading picture shows: a picture decoded when first drawn would stall the intro.
+    // At once, before the intro runs: a picture decoded when first drawn would stall the intro.
     decodeEach(pictures, [] { return false; });
 #else
     worker_ = std::jthread([pictures = std::move(pictures)](std::stop_token stop) {

@@ -10,7 +10,7 @@ namespace zav {
 // are first drawn without the loop waiting for them. A picture drawn before its turn is decoded
 // by the drawing thread, or waited for while this thread is on it. Destroying the decoder stops
 // it after the picture in hand. In a browser page, which has one thread, `start` decodes them
-// itself, while the first frame (the loading picture) shows.
+// itself, before the intro runs.
 class BackgroundDecoding {
 public:
     void start(std::vector<Picture> pictures);
