@@ -9,6 +9,7 @@ set -euo pipefail
 
 cache=${ZAV_WEB_CACHE:-/var/cache/zav-korvath}
 jobs=${ZAV_JOBS:-$(nproc)}
+# Emscripten is not built here, but its version keys the prefix with the libraries' versions.
 sources=(zlib libpng1.6 libsdl2 libopenmpt emscripten)
 
 kind=web-deps
