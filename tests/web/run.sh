@@ -35,7 +35,8 @@ cp -r "$page" "$work/site/disk"
 cp -r "$page" "$work/site/missing"
 rm "$work/site/missing/MUSICDAT/psycho.zav.gz"
 cp -r "$page" "$work/site/junk"
-head -c 4096 /dev/urandom | gzip >"$work/site/junk/MUSICDAT/psycho.zav.gz"
+# Text that no module format takes, the same on every run (as tests/end_to_end/lib.sh makes it).
+printf 'This is no tracker module. %.0s' {1..111} | gzip >"$work/site/junk/MUSICDAT/psycho.zav.gz"
 
 "$python" -u -m http.server --bind 127.0.0.1 --directory "$work/site" 0 >"$work/server.log" 2>&1 &
 server_pid=$!
