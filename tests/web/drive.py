@@ -154,7 +154,7 @@ def whole_session(page, url):
     frames = page.browser.evaluate("Module.zavFrames")
     recent = sorted(frames["recentMs"])
     print(f"frames: {frames['count']}, work per frame: mean {frames['totalMs'] / frames['count']:.2f} ms, "
-          f"median {recent[len(recent) // 2]:.2f} ms, 95th percentile {recent[len(recent) * 95 // 100]:.2f} ms "
+          f"median {recent[len(recent) // 2]:.2f} ms, 95th percentile {recent[len(recent) * 95 // 100]:.2f} ms, "
           f"worst {recent[-1]:.2f} ms of the last {len(recent)}; worst of all {frames['maxMs']:.2f} ms "
           "(start-up decodes the pictures)", flush=True)
 
