@@ -3,8 +3,8 @@
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the sound thread's suite
 # and the pictures' background decoding under ThreadSanitizer, the fuzzer for a bounded time, the
 # end-to-end run in a real X server, and Debian's package built, installed, played and purged;
-# then the Windows build under Wine (its libraries are cross-built once per machine, which takes
-# the longest on a fresh one).
+# then the disk's page in headless Chromium and the Windows build under Wine (the libraries of both
+# are built once per machine, which takes the longest on a fresh one).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
@@ -53,6 +53,10 @@ timeout 120 tests/end_to_end/openbox.sh build
 
 echo "== end to end: close signals in every state"
 timeout 300 tests/end_to_end/signals.sh build
+
+echo "== the disk's page in headless Chromium"
+scripts/web-build.sh >/dev/null
+timeout 600 tests/web/run.sh build
 
 echo "== the Windows build under Wine"
 scripts/windows-deps.sh >/dev/null

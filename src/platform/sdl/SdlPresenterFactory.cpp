@@ -49,8 +49,14 @@ bool gpuRenders(SDL_Window* window) {
 }  // namespace
 
 std::vector<PresentPath> defaultPresentPaths() {
+#ifdef __EMSCRIPTEN__
+    // A page has one canvas: a window probing for a GPU, or a GL context, would take it over. Its
+    // surface is drawn on the canvas as it is.
+    return {PresentPath::WindowSurface};
+#else
     return {PresentPath::GpuRenderer, PresentPath::X11SharedMemory, PresentPath::WindowSurface,
             PresentPath::AnyRenderer};
+#endif
 }
 
 std::unique_ptr<SdlPresenter> makeSdlPresenter(SDL_Window* window, PresentPath path) {

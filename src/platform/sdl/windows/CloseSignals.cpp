@@ -2,7 +2,8 @@
 
 namespace zav {
 
-// Windows has no SIGHUP, and SDL turns SIGINT and SIGTERM into its quit event itself.
+// Windows has no SIGHUP, and SDL turns SIGINT and SIGTERM into its quit event itself. A browser
+// page gets no signals at all: closing its tab ends it, disk and all.
 
 CloseSignals::CloseSignals() = default;
 CloseSignals::~CloseSignals() = default;

@@ -1,0 +1,33 @@
+// The disk in a browser page. The page calls main when its start button is clicked: the click lets
+// the page play sound and take the full screen (the page asks for that itself). The screen is a
+// window the size the browser gives, the loop waits for the browser's animation frames, and boxes
+// shown before the screen exists, and the disk's end, are shown by the page.
+#include <exception>
+#include <iostream>
+
+#include "app/Entry.h"
+#include "app/WindowedDisplay.h"
+#include "music/openmpt/OpenmptModuleLibrary.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/web/AnimationFrameEvents.h"
+#include "platform/sdl/web/PageDialogs.h"
+
+int main() {
+    try {
+        // Declared in this order so the library ends before the platform whose sound it plays.
+        zav::SdlPlatform platform(zav::ApplicationTitle);
+        const zav::Platform whole = platform.parts();
+        zav::WindowedDisplay windowed(whole.display);
+        zav::AnimationFrameEvents events(whole.events, whole.clock);
+        zav::PageDialogs dialogs;
+        const zav::Platform parts{windowed, whole.clock, events, dialogs, whole.files, whole.audio};
+        zav::OpenmptModuleLibrary library(parts.audio);
+        const int status = zav::runDisk(parts, library);
+        zav::announceEnd();
+        return status;
+    } catch (const std::exception& e) {
+        std::cerr << zav::ApplicationTitle << ": " << e.what() << '\n';
+        zav::announceEnd(e.what());
+        return 1;
+    }
+}
