@@ -48,13 +48,13 @@ def one_run(program, title, run_dir):
     window = frame = None
     while frame is None and time.monotonic() - started < 20:
         now = time.monotonic()
-        if window is None and window_id(title):
-            window = now
+        if window is None and (found := window_id(title)):
+            window, shown = now, found
         if window is not None and screen_drawn():
             frame = now
         time.sleep(0.002)
     # No window manager gives the window the keyboard.
-    subprocess.run(["xdotool", "windowfocus", "--sync", window_id(title)], check=True)
+    subprocess.run(["xdotool", "windowfocus", "--sync", shown], check=True)
     subprocess.run(["xdotool", "key", "F10"], check=True)
     try:
         process.wait(timeout=5)
