@@ -45,7 +45,7 @@ def one_run(program, title, run_dir):
     environment = dict(os.environ, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE="/dev/null")
     started = time.monotonic()
     process = subprocess.Popen([program], cwd=run_dir, env=environment, stderr=subprocess.DEVNULL)
-    window = frame = None
+    window = frame = shown = None
     while frame is None and time.monotonic() - started < 20:
         now = time.monotonic()
         if window is None and (found := window_id(title)):
@@ -53,6 +53,10 @@ def one_run(program, title, run_dir):
         if window is not None and screen_drawn():
             frame = now
         time.sleep(0.002)
+    if frame is None:
+        process.kill()
+        process.wait()
+        sys.exit(f"{program} drew nothing within 20 s (its window {'was' if shown else 'was not'} found)")
     # No window manager gives the window the keyboard.
     subprocess.run(["xdotool", "windowfocus", "--sync", shown], check=True)
     subprocess.run(["xdotool", "key", "F10"], check=True)
@@ -61,8 +65,6 @@ def one_run(program, title, run_dir):
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
-    if frame is None:
-        sys.exit(f"{program} drew nothing within 20 s")
     return (window - started) * 1000, (frame - started) * 1000
 
 
