@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Whole-process figures of the disk in a virtual X server, printed as a Markdown table:
+# Whole-process figures of the disk in virtual X servers, each beside its floor (the least a
+# program doing the same costs here) in the same run, printed as a Markdown table:
 #  - start-up: from starting the program to its window existing and to its first frame on the
-#    screen (the median of 5 starts);
-#  - CPU time (all threads, as the scheduler counts it to the nanosecond) and peak resident
-#    memory while the menu plays Psycho, side by side with openmpt123 playing the same module at
-#    the same time, over three windows of 20 s; the window with the median ratio is shown. Both
-#    play in real time: the disk into SDL's disk audio driver, which writes at the sound's own
-#    pace, openmpt123 into a pipe read at that pace. Beside them, in an X server of its own, runs
-#    the least a 60 Hz X client costs here (bench/figures/FrameFloor.cpp): a wake-up and one
-#    info-strip-sized put a frame, nothing else;
-#  - click to sound on PulseAudio: the disk playing into a server of its own with a null sink,
-#    whose monitor is recorded; from the click on a song, Mute before each, to the first sound
-#    of the song reaching the sink (bench/figures/click_to_sound.py, the median of 10 clicks).
+#    screen, the disk taking turns with a bare SDL2 program that opens a window and presents once
+#    (bench/figures/FloorWindow.cpp); the median of 5 starts each;
+#  - CPU time (all threads, as the scheduler counts it to the nanosecond) over three windows of
+#    20 s, the median ratio shown: the menu playing Psycho beside openmpt123 playing the same
+#    module plus a bare SDL2 program scrolling an info-strip-sized rectangle at 60 Hz in an X
+#    server of its own (bench/figures/FloorStrip.cpp); the credits with the music against the
+#    menu with it; the menu muted against the strip program alone. Both play in real time: the
+#    disk into SDL's disk audio driver, which writes at the sound's own pace, openmpt123 into a
+#    pipe read at that pace. Beside them runs the least any 60 Hz X client costs, one put a frame
+#    on the X connection itself (bench/figures/FrameFloor.cpp), as a stricter floor;
+#  - peak resident memory of the disk, and of the guardian if one was started, against
+#    openmpt123 playing the same module;
+#  - click to sound on PulseAudio: each program playing into a server of its own with a null
+#    sink, whose monitor is recorded; from the click on a song, Mute before each, to the first
+#    sound reaching the sink (bench/figures/click_to_sound.py, the median of 10 clicks): the disk,
+#    then a bare SDL2 program that starts a tone on a click (bench/figures/FloorClick.cpp).
 # Usage: bench/figures.sh [build-dir]   (default: build/, as ./test.sh leaves it)
+#        FIGURES_SECONDS=10 bench/figures.sh ...   for shorter windows
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +27,7 @@ build=$(cd "${1:-$root/build}" && pwd)
 figures=$root/bench/figures
 pictures=$root/assets/pictures
 module=$build/run/MUSICDAT/psycho.zav
-seconds=20
+seconds=${FIGURES_SECONDS:-20}
 windows=3
 starts=5
 python=python3
@@ -79,12 +86,16 @@ start_zav_in_menu() {
   wait_until 10 "the menu" pictures_show match 0 0 640 420 "$pictures/ImageMenuPozadi.png"
 }
 
-echo "Measuring start-up ($starts starts)..." >&2
+floors=$build/bench/figures
+echo "Measuring start-up ($starts starts each)..." >&2
 start_x -wr
-read -r _ window_ms _ frame_ms < <("$python" "$figures/first_frame.py" "$build/zav" "$build/run" "$starts")
+"$python" "$figures/first_frame.py" "$starts" "$build/run" "$build/zav" "Z.A.V - Korvath" \
+  "$floors/floor_window" "floor window" >"$work/starts"
+read -r _ window_ms _ frame_ms < <(sed -n 1p "$work/starts")
+read -r _ floor_window_ms _ floor_frame_ms < <(sed -n 2p "$work/starts")
 kill "${pids[-1]}"
 
-echo "Measuring $windows x $seconds s of playing beside openmpt123..." >&2
+echo "Starting the disk, openmpt123 and the floors..." >&2
 start_x
 start_zav_in_menu SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/zav.raw"
 xdotool mousemove 430 248
@@ -100,26 +111,66 @@ pids+=($openmpt)
 xdotool click 1
 disk_display=$DISPLAY
 start_x
-"$build/bench/figures/frame_floor" &
+"$floors/floor_strip" &
+strip=$!
+pids+=($strip)
+start_x
+"$floors/frame_floor" &
 floor=$!
 pids+=($floor)
 export DISPLAY=$disk_display
-# Both past their start: the song loaded, the first buffers rendered.
+# All past their start: the song loaded, the first buffers rendered.
 sleep 1
-# The machine's load varies from one window to the next; both processes see the same.
-for ((window = 0; window < windows; ++window)); do
-  zav_before=$(cpu_ms "$zav") openmpt_before=$(cpu_ms "$openmpt") floor_before=$(cpu_ms "$floor")
-  sleep "$seconds"
-  echo "$(($(cpu_ms "$zav") - zav_before)) $(($(cpu_ms "$openmpt") - openmpt_before))" \
-    "$(($(cpu_ms "$floor") - floor_before))"
-done >"$work/windows"
-read -r zav_cpu openmpt_cpu floor_cpu < <(awk '{print $1 / ($2 + $3), $0}' "$work/windows" | sort -g | sed -n "$(((windows + 1) / 2))p" | cut -d' ' -f2-)
-zav_rss=$(peak_rss_kb "$zav") openmpt_rss=$(peak_rss_kb "$openmpt")
+
+# measure NAME: $windows windows of CPU time, a line each in $work/NAME: the disk, openmpt123,
+# the SDL2 strip program, the X client. The machine's load varies from one window to the next;
+# all of them see the same.
+measure() {
+  local window before
+  for ((window = 0; window < windows; ++window)); do
+    before=("$(cpu_ms "$zav")" "$(cpu_ms "$openmpt")" "$(cpu_ms "$strip")" "$(cpu_ms "$floor")")
+    sleep "$seconds"
+    echo "$(($(cpu_ms "$zav") - before[0])) $(($(cpu_ms "$openmpt") - before[1]))" \
+      "$(($(cpu_ms "$strip") - before[2])) $(($(cpu_ms "$floor") - before[3]))"
+  done >"$work/$1"
+}
+# median NAME EXPRESSION: the window of NAME with the median ratio EXPRESSION ($1 the disk, $2
+# openmpt123, $3 the strip program, $4 the X client): the ratio, then the window's figures.
+median() {
+  awk "{printf \"%.2f %s\\n\", $2, \$0}" "$work/$1" | sort -g | sed -n "$(((windows + 1) / 2))p"
+}
+
+echo "Measuring $windows x $seconds s of the menu playing..." >&2
+measure playing
+echo "Measuring $windows x $seconds s of the credits playing..." >&2
+focus_disk
+xdotool mousemove 8 380 sleep 0.3 click 1
+wait_until 10 "the credits" pictures_show match 10 10 300 130 "$pictures/Credits.png"
+measure credits
+xdotool click 1
+wait_until 10 "the menu" pictures_show match 0 0 640 420 "$pictures/ImageMenuPozadi.png"
+echo "Measuring $windows x $seconds s of the menu muted..." >&2
+xdotool mousemove 5 425 sleep 0.3 click 1 mousemove 300 100
+# Muted for a while, the disk lets its sound device go.
+sleep 3
+measure muted
+read -r playing_ratio zav_cpu openmpt_cpu strip_cpu floor_cpu < <(median playing '$1 / ($2 + $3)')
+read -r playing_x_ratio _ < <(median playing '$1 / ($2 + $4)')
+# The credits against the menu, each as a share of the strip program in its own windows.
+read -r credits_share credits_cpu _ < <(median credits '$1 / $3')
+read -r playing_share _ < <(median playing '$1 / $3')
+credits_ratio=$(awk -v c="$credits_share" -v m="$playing_share" 'BEGIN {printf "%.2f", c / m}')
+read -r muted_ratio muted_cpu _ muted_strip_cpu muted_floor_cpu < <(median muted '$1 / $3')
+read -r muted_x_ratio _ < <(median muted '$1 / $4')
+zav_rss=$(peak_rss_kb "$zav") openmpt_rss=$(peak_rss_kb "$openmpt") strip_rss=$(peak_rss_kb "$strip")
+# A guardian runs only where the disk changed the display's mode.
+guardian_rss=0
+for child in $(pgrep -P "$zav" || true); do guardian_rss=$((guardian_rss + $(peak_rss_kb "$child"))); done
 focus_disk
 xdotool key F10
 wait "$zav"
 
-echo "Measuring click to sound on PulseAudio (10 clicks)..." >&2
+echo "Measuring click to sound on PulseAudio (10 clicks each)..." >&2
 source "$root/tests/end_to_end/pulse.sh"
 start_pulse "$work/pulse" figures
 pids+=("$pulse_pid")
@@ -130,18 +181,26 @@ click_ms=$("$python" "$figures/click_to_sound.py" figures 10 | awk '/^median/ {p
 focus_disk
 xdotool key F10
 wait "$zav"
+SDL_AUDIODRIVER=pulseaudio "$floors/floor_click" &
+click_floor=$!
+pids+=($click_floor)
+wait_until 10 "the click program's window" sh -c 'xwininfo -root -tree | grep -q "\"floor click\""'
+click_floor_ms=$("$python" "$figures/click_to_sound.py" figures 10 | awk '/^median/ {print $2}')
+kill "$click_floor"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
 percent() { awk -v ms="$1" -v s="$seconds" 'BEGIN {printf "%.1f %%", ms / (s * 10)}'; }
 cat <<EOF
 
-| Figure | Z.A.V - Korvath | openmpt123 | Ratio |
+| Figure | Z.A.V - Korvath | Floor | Ratio |
 |---|---|---|---|
-| Start to window (median of $starts) | $window_ms ms | | |
-| Start to first frame (median of $starts) | $frame_ms ms | | |
-| CPU over $seconds s playing Psycho (median of $windows) | $zav_cpu ms ($(percent "$zav_cpu") of a core) | $openmpt_cpu ms ($(percent "$openmpt_cpu") of a core) | $(ratio "$zav_cpu" "$openmpt_cpu") |
-| CPU of a bare 60 Hz X client in the same windows | $floor_cpu ms ($(percent "$floor_cpu") of a core) | | $(ratio "$floor_cpu" "$openmpt_cpu") |
-| CPU against openmpt123 and the bare client together | | | $(ratio "$zav_cpu" "$((openmpt_cpu + floor_cpu))") |
-| Click to sound on PulseAudio (median of 10) | $click_ms ms | | |
-| Peak resident memory | $((zav_rss / 1024)) MiB | $((openmpt_rss / 1024)) MiB | $(ratio "$zav_rss" "$openmpt_rss") |
+| Start to window (median of $starts) | $window_ms ms | bare SDL2 window $floor_window_ms ms | $(ratio "$window_ms" "$floor_window_ms") |
+| Start to first frame (median of $starts) | $frame_ms ms | bare SDL2 window $floor_frame_ms ms | $(ratio "$frame_ms" "$floor_frame_ms") |
+| CPU over $seconds s, menu playing Psycho (median of $windows) | $zav_cpu ms ($(percent "$zav_cpu") of a core) | openmpt123 $openmpt_cpu ms + SDL2 strip $strip_cpu ms | $playing_ratio |
+| The same against openmpt123 and the bare X client | | openmpt123 $openmpt_cpu ms + X client $floor_cpu ms | $playing_x_ratio |
+| CPU, credits playing, against the menu playing (each per the SDL2 strip) | $credits_cpu ms | menu $zav_cpu ms | $credits_ratio |
+| CPU over $seconds s, menu muted (median of $windows) | $muted_cpu ms ($(percent "$muted_cpu") of a core) | SDL2 strip $muted_strip_cpu ms | $muted_ratio |
+| The same against the bare X client | | X client $muted_floor_cpu ms | $muted_x_ratio |
+| Peak resident memory, the disk + guardian | $((zav_rss / 1024)) + $((guardian_rss / 1024)) MiB | openmpt123 $((openmpt_rss / 1024)) MiB (SDL2 strip $((strip_rss / 1024)) MiB) | $(ratio "$((zav_rss + guardian_rss))" "$openmpt_rss") |
+| Click to sound on PulseAudio (median of 10) | $click_ms ms | bare SDL2 click $click_floor_ms ms | $(ratio "$click_ms" "$click_floor_ms") |
 EOF

@@ -8,7 +8,10 @@ Disk::Disk(const Platform& platform, ModuleLibrary& library)
     : files_(platform.files), application_(platform), player_(library, failures_) {
     application_.Title = ApplicationTitle;
     application_.Icon = programImage("mainicon.png");
-    application_.OnFirstFrame = [this] { decodeAhead(); };
+    application_.OnFirstFrame = [this] {
+        decodeAhead();
+        screen_->FirstFrameShown();
+    };
 }
 
 // The first frame shows the loading picture alone. The large pictures follow it, in the order

@@ -78,7 +78,18 @@ Method findHandler(std::string_view name) {
 }  // namespace
 
 TFormZAV::TFormZAV(TApplication& application, const FileSystem& files, PlaybackController& player)
-    : TForm(application, std::string(ScreenName)), files_(files), player_(player) {
+    : TForm(application, std::string(ScreenName)),
+      files_(files),
+      player_(player),
+      soundRelease_(application.scheduler(), "SoundRelease") {
+    // Long after the fade-out and what the sound server held have been heard; a song picked
+    // sooner starts on the open device.
+    soundRelease_.setInterval(2000);
+    soundRelease_.setEnabled(false);
+    soundRelease_.OnTimer = [this] {
+        soundRelease_.setEnabled(false);
+        player_.ReleaseIdleDevice();
+    };
     setBounds({-4, -4, DesignClientWidth, DesignClientHeight});
     buildTree();
     bindMembers();
@@ -187,9 +198,20 @@ void TFormZAV::createSequences() {
                                   *TimerScreen, *TimerTitulky, TransitionTicks, CreditsOpening});
 }
 
-// The display is ready: the theme starts.
-void TFormZAV::DXDraw1Initialize() { player().StartModule(ThemeFile); }
-void TFormZAV::Mute2Click() { player().StopPlayback(); }
+// The display is ready: the theme starts with the first frame on the screen. Loading it takes
+// longer than a frame, unseen then: the intro's first frames move the matrix below the screen.
+void TFormZAV::DXDraw1Initialize() { themeDue_ = true; }
+
+void TFormZAV::FirstFrameShown() {
+    if (!themeDue_) return;
+    themeDue_ = false;
+    player().StartModule(ThemeFile);
+}
+void TFormZAV::Mute2Click() {
+    player().StopPlayback();
+    soundRelease_.setEnabled(false);
+    soundRelease_.setEnabled(true);
+}
 
 void TFormZAV::TimerIntroTimer() { intro_->tick(); }
 

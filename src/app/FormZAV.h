@@ -110,6 +110,8 @@ public:
 
     // Music.
     void DXDraw1Initialize();
+    // The first frame is on the screen: what was put off until then starts.
+    void FirstFrameShown();
     void Mute2Click();
 
     // Intro.
@@ -163,6 +165,9 @@ private:
 
     const FileSystem& files_;
     PlaybackController& player_;
+    // Muted for a while, the disk lets the sound device go, so its thread stops waking.
+    TTimer soundRelease_;
+    bool themeDue_ = false;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<std::unique_ptr<TTimer>> timers_;
     // Made once the tree exists, since they are handed its controls.

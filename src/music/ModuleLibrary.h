@@ -7,7 +7,8 @@ namespace zav {
 using ModuleHandle = uint32_t;  // 0 means failure
 using PlayHandle = uint32_t;    // 0 means failure
 
-// The nine operations of the module playback library that the playback controller calls.
+// The nine operations of the module playback library that the playback controller calls, and
+// the release of the sound device while nothing plays.
 // All of them are called from the event loop's thread only.
 class ModuleLibrary {
 public:
@@ -27,6 +28,9 @@ public:
     virtual PlayHandle playModule(ModuleHandle module, int loop) = 0;
     // Silences that play; the library stays started.
     virtual bool stopModule(PlayHandle play) = 0;
+    // Once nothing plays and every fade has been heard, lets the sound device go: its thread no
+    // longer wakes. The next init opens it again. Does nothing while something sounds.
+    virtual void releaseDevice() = 0;
     virtual int lastError() = 0;
     // The text for an error code; may be null, which counts as empty text.
     virtual const char* errorMessage(int code) = 0;

@@ -23,6 +23,10 @@ void PlaybackController::StopPlayback() {
     PlaybackActive = 0;
 }
 
+void PlaybackController::ReleaseIdleDevice() {
+    if (PlaybackActive == 0) library_.releaseDevice();
+}
+
 void PlaybackController::ClosePlayer() {
     if (!library_.close()) ReportPlayerError();
 }

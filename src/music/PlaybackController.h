@@ -17,6 +17,8 @@ public:
     void StartModule(std::string_view path);
     // Stops the current play, if there is one; the library stays started.
     void StopPlayback();
+    // While nothing plays, lets the sound device go until the next song.
+    void ReleaseIdleDevice();
     // Shuts the library down, silencing whatever plays.
     void ClosePlayer();
     [[noreturn]] void ReportPlayerError();

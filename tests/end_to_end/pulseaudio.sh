@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The disk playing through a real PulseAudio server with a null sink, its sound recorded from the
-# sink's monitor: the music arrives under the disk's name as music, Mute is silence, after the
-# server is killed and started again the next song is heard, and with no server at all the
-# library's error ends the disk with status 0.
+# sink's monitor: the music arrives under the disk's name as music, Mute is silence and, after a
+# while, no stream at all until the next song is heard, after the server is killed and started
+# again the next song is heard, and with no server at all the library's error ends the disk with
+# status 0.
 # Usage: tests/end_to_end/pulseaudio.sh <build-dir>
 set -euo pipefail
 build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
@@ -40,6 +41,8 @@ stream_property() {
   pactl list sink-inputs | awk -v key="$1" '$1 == key && $2 == "=" {sub(/^[^=]*= "/, ""); sub(/"$/, ""); print; exit}'
 }
 
+no_stream() { [[ -z $(pactl list short sink-inputs) ]]; }
+
 # click_song X Y PICTURE LEFT TOP MODULE: lights the song at (X, Y), clicks it and hears MODULE
 # start.
 click_song() {
@@ -71,7 +74,11 @@ playing_through_the_server() {
   xdotool click 1
   wait_until 4 "silence after Mute" sound_check silent "$sound" 0.5
 
-  step "the server is killed and started again: the next song is heard"
+  step "muted, the disk lets its stream go; the next song opens it again"
+  wait_until 5 "the stream's end after Mute" no_stream
+  click_song 430 368 Turrican2 355 359 turric2.zav
+
+  step "the server is killed while a song plays and started again: the next song is heard"
   server_killed
   sleep 0.5
   kill -0 "$zav_pid" 2>/dev/null || fail "the disk ended with the server"

@@ -248,6 +248,25 @@ TEST(LibraryDevice, AFailedOpenIsTriedAgainByTheNextInit) {
     EXPECT_TRUE(t.library.init());
 }
 
+// The device is let go only once nothing sounds, fade-outs included, and the next start opens it
+// again.
+TEST(LibraryDevice, IsReleasedOnlyWhenSilent) {
+    LibraryUnderTest t;
+    const PlayHandle play = t.startTiny();
+    t.library.releaseDevice();
+    EXPECT_TRUE(t.device.isOpen()) << "a play sounds";
+    ASSERT_TRUE(t.library.stopModule(play));
+    t.library.releaseDevice();
+    EXPECT_TRUE(t.device.isOpen()) << "its fade-out has not been heard";
+    t.device.pull(PlaybackMixer::kFadeFrames);
+    t.library.releaseDevice();
+    EXPECT_FALSE(t.device.isOpen());
+    EXPECT_EQ(t.library.playModule(t.library.loadModule(t.modulePath), 1), 0u) << "no play without a device";
+    EXPECT_NE(t.startTiny(), 0u);
+    EXPECT_EQ(t.device.opens, 2);
+    EXPECT_TRUE(t.device.playing);
+}
+
 // The system takes the device away between two starts (its sound server restarts, the headset
 // is unplugged): the next start opens it afresh, or fails with the reason when it cannot.
 TEST(LibraryDevice, ALostDeviceIsOpenedAgainByTheNextStart) {

@@ -88,6 +88,26 @@ TEST(PlaybackController, MuteStopsOnceAndMakesNoCallWhenNothingPlays) {
     EXPECT_EQ(disk.player().CurrentPlayHandle, 9u) << "mute keeps the handles";
 }
 
+// Two seconds after Mute the sound device goes, unless a song was picked in between.
+TEST(PlaybackController, MutedTheDeviceIsReleasedAfterTwoSeconds) {
+    DiskFixture disk;
+    disk.start();
+    disk.library.calls.clear();
+    disk.form().Mute2Click();
+    disk.advanceUs(1'900'000);
+    EXPECT_EQ(disk.library.count("releaseDevice"), 0);
+    disk.advanceUs(200'000);
+    EXPECT_EQ(disk.library.count("releaseDevice"), 1);
+    disk.advanceUs(5'000'000);
+    EXPECT_EQ(disk.library.count("releaseDevice"), 1) << "once";
+
+    disk.form().Mute2Click();
+    disk.player().StartModule(ThemeFile);
+    disk.library.calls.clear();
+    disk.advanceUs(3'000'000);
+    EXPECT_EQ(disk.library.count("releaseDevice"), 0) << "a song plays";
+}
+
 TEST(PlaybackController, FailingStopEndsTheProgram) {
     DiskFixture disk;
     disk.start();

@@ -76,6 +76,16 @@ TEST(StartUp, FirstShowCentresTheWindowAndSwitchesTheDisplay) {
     }
 }
 
+TEST(StartUp, TheThemeWaitsForTheFirstFrame) {
+    DiskFixture disk;
+    ASSERT_TRUE(disk.create());
+    disk.form().show();
+    EXPECT_EQ(disk.library.calls, std::vector<std::string>{});
+    disk.form().FirstFrameShown();
+    disk.form().FirstFrameShown();
+    EXPECT_EQ(disk.library.count("load MUSICDAT/theme.zav"), 1);
+}
+
 TEST(StartUp, TheThemeStartsBeforeTheFirstIntroTick) {
     DiskFixture disk;
     disk.start();

@@ -24,6 +24,8 @@ void DiskFixture::start() {
     if (!hasScreen() && !create()) return;
     try {
         form().show();
+        // As the entry does once the first frame is on the screen.
+        form().FirstFrameShown();
         application().runFor(0);
     } catch (const ProgramEnd&) {
         end();

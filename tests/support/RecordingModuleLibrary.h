@@ -28,6 +28,7 @@ public:
     ModuleHandle loadModule(const std::string& path) override;
     PlayHandle playModule(ModuleHandle module, int loop) override;
     bool stopModule(PlayHandle play) override;
+    void releaseDevice() override { calls.push_back("releaseDevice"); }
     int lastError() override;
     const char* errorMessage(int code) override;
 

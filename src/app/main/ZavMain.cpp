@@ -7,7 +7,17 @@
 #include "music/openmpt/OpenmptModuleLibrary.h"
 #include "platform/sdl/SdlPlatform.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Large buffers (a picture as it is decoded, a module file as it is read) come from the system
+    // and go back to it when freed. Left to itself, glibc raises this threshold at the first such
+    // free and keeps the later ones in its heaps, resident for good: 1.3 MiB more at the peak.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     const std::optional<zav::ScreenChoice> choice = zav::screenChoiceFrom({argv + 1, argv + argc});
     if (!choice) {
         std::cerr << zav::ApplicationTitle << ": the one option is --window\n";

@@ -122,6 +122,17 @@ bool OpenmptModuleLibrary::stopModule(PlayHandle play) {
     return true;
 }
 
+void OpenmptModuleLibrary::releaseDevice() {
+    {
+        AudioDeviceLock lock(device_);
+        if (!mixer_.silent()) return;
+        mixer_.setDeviceRunning(false);
+    }
+    device_.close();
+    // A play needs the device: only an init opens it again.
+    initialised_ = false;
+}
+
 int OpenmptModuleLibrary::lastError() { return int(lastError_); }
 
 const char* OpenmptModuleLibrary::errorMessage(int code) {

@@ -21,8 +21,8 @@ namespace zav {
 //
 // One play sounds at a time; a new play replaces the current one. Stops and replacements fade
 // out over a few milliseconds. The audio device is opened by the first successful init and kept
-// open and running until the library is destroyed: close only silences it, so a song switch does
-// not pay for opening the device again. A device the system has taken away (its sound server
+// open and running until the library is destroyed or releases it: close only silences it, so a
+// song switch does not pay for opening the device again. A device the system has taken away (its sound server
 // restarted, the headset unplugged) is closed by the next init and opened afresh.
 class OpenmptModuleLibrary final : public ModuleLibrary {
 public:
@@ -39,6 +39,7 @@ public:
     ModuleHandle loadModule(const std::string& path) override;
     PlayHandle playModule(ModuleHandle module, int loop) override;
     bool stopModule(PlayHandle play) override;
+    void releaseDevice() override;
     int lastError() override;
     const char* errorMessage(int code) override;
 

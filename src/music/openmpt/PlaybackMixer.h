@@ -39,6 +39,8 @@ public:
     // Whether the device is pulling frames. While it is not, a stop drops the play and every
     // pending fade-out instead: they would be stale by the time the device resumes.
     void setDeviceRunning(bool running);
+    // True once nothing plays and every fade-out has gone to the device.
+    bool silent() const { return !current_ && aheadPlayed_ == aheadEnd_ && fadesPlayed_ == fades_.size(); }
     // True while `module` is the module being played.
     bool isPlaying(const openmpt::module& module) const { return current_ == &module; }
 
