@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
 # The disk playing through a real PipeWire server (with its session manager and its PulseAudio
 # server, as desktops run them) into a null sink, its sound recorded from that sink: through SDL's
-# PipeWire driver the theme is heard from its start, and after the servers are killed and started
-# again the song clicked next is heard from its start. Songs are told by their first second
-# (sound.py starts), not by their level.
-# Through the PulseAudio server of PipeWire 0.3.65 the recording does not match the pieces'
-# rendering (normalised correlation 0.66 for the theme, where SDL's disk driver and a PulseAudio
-# server give 1.00): that way is left out. What differs is not the samples (same rate, no
-# resampling, equal peaks) but gaps: in 5 s of the theme the sink played 11 stretches of silence
-# of 1536 to 29696 frames, the disk's stream running dry (SDL's PulseAudio driver keeps one
-# device buffer in the server).
+# PipeWire driver and through its PulseAudio driver (served by PipeWire's PulseAudio server, the
+# way a Debian desktop plays it) the theme is heard from its start, and after the servers are
+# killed and started again the song clicked next is heard from its start. Songs are told by their
+# first second (sound.py starts), not by their level.
+# The null sink has no device clock, and on a loaded machine its recording can hold short
+# stretches of silence whoever plays into it (a plain paplay of the rendered theme as well): the
+# check finds three quarters of four in order, which a stretch or two leaves standing.
 # Usage: tests/end_to_end/pipewire.sh <build-dir>
 set -euo pipefail
 build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
@@ -69,6 +67,8 @@ starts_from_its_beginning() { sound_check starts "$sound" "$1" "$build/run/MUSIC
 through() {
   audio_driver=$1
   step "through SDL's $audio_driver driver: the theme from its start"
+  # A display of its own: the pointer left on Psycho by the way before would light nothing new.
+  start_x 640x480
   servers_up
   record "$audio_driver-theme"
   start_zav "$build/run" "$audio_driver"
@@ -97,6 +97,6 @@ through() {
   servers_killed
 }
 
-start_x 640x480
 through pipewire
+through pulseaudio
 echo "pipewire: all passed"
