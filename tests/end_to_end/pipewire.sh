@@ -1,67 +1,18 @@
 #!/usr/bin/env bash
 # The disk playing through a real PipeWire server (with its session manager and its PulseAudio
 # server, as desktops run them) into a null sink, its sound recorded from that sink: through SDL's
-# PipeWire driver the theme is heard from its start, and after the servers are killed and started
-# again the song clicked next is heard from its start. Songs are told by their first second
-# (sound.py starts), not by their level.
-# Through the PulseAudio server of PipeWire 0.3.65 the recording does not match the pieces'
-# rendering (normalised correlation 0.66 for the theme, where SDL's disk driver and a PulseAudio
-# server give 1.00): that way is left out. What differs is not the samples (same rate, no
-# resampling, equal peaks) but gaps: in 5 s of the theme the sink played 11 stretches of silence
-# of 1536 to 29696 frames, the disk's stream running dry (SDL's PulseAudio driver keeps one
-# device buffer in the server).
+# PipeWire driver and through its PulseAudio driver (served by PipeWire's PulseAudio server, the
+# way a Debian desktop plays it) the theme is heard from its start, and after the servers are
+# killed and started again the song clicked next is heard from its start. Songs are told by their
+# first second (sound.py starts), not by their level.
+# The null sink has no device clock, and on a loaded machine its recording can hold short
+# stretches of silence whoever plays into it (a plain paplay of the rendered theme as well): the
+# check finds three quarters of four in order, which a stretch or two leaves standing.
 # Usage: tests/end_to_end/pipewire.sh <build-dir>
 set -euo pipefail
 build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
 source "$(dirname "$0")/lib.sh"
-
-sink=zav
-server_pids=()
-
-# Starts a session bus, PipeWire, its session manager and its PulseAudio server, each ended by its
-# PID; then a null sink at 48 kHz as the default sink. The session manager links new streams only
-# to a sink it knows, and asks for the session bus.
-servers_up() {
-  local dir=$work/pipewire
-  mkdir -p "$dir/run" "$dir/home"
-  export XDG_RUNTIME_DIR=$dir/run HOME=$dir/home DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/bus
-  export PULSE_SERVER=unix:$dir/run/pulse/native
-  rm -f "$dir/bus"
-  dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" >>"$dir/dbus.log" 2>&1 &
-  server_pids=($!)
-  wait_until 10 "the session bus" test -S "$dir/bus"
-  pipewire >>"$dir/pipewire.log" 2>&1 &
-  server_pids+=($!)
-  wait_until 10 "the PipeWire server" test -S "$dir/run/pipewire-0"
-  wireplumber >>"$dir/wireplumber.log" 2>&1 &
-  server_pids+=($!)
-  pipewire-pulse >>"$dir/pipewire-pulse.log" 2>&1 &
-  server_pids+=($!)
-  local pid
-  for pid in "${server_pids[@]}"; do own "$pid"; done
-  wait_until 10 "the PulseAudio server of PipeWire" pactl info
-  pactl load-module module-null-sink sink_name="$sink" rate=48000 >/dev/null
-  # The default is the session manager's to keep: refused until it runs.
-  wait_until 10 "the sink made the default" pactl set-default-sink "$sink"
-}
-
-# Kills the servers as a crash would, newest first; the recorder goes with them.
-servers_killed() {
-  local i
-  for ((i = ${#server_pids[@]} - 1; i >= 0; i--)); do
-    kill -KILL "${server_pids[i]}"
-    wait "${server_pids[i]}" 2>/dev/null || true
-  done
-}
-
-# record NAME: what the sink plays, from now on, into NAME.raw (the format sound.py reads). (The
-# PulseAudio server of PipeWire 0.3.65 sends a monitor's recording only its first 64 KB.)
-record() {
-  sound=$work/$1.raw
-  pw-record --target "$sink" --rate 48000 --channels 2 --format s16 "$sound" 2>>"$work/recorder.log" &
-  own $!
-  wait_until 5 "the recording's start" test -s "$sound"
-}
+source "$(dirname "$0")/pipewire_servers.sh"
 
 # starts_from_its_beginning AT MODULE: MODULE's first second is in the recording from AT on.
 starts_from_its_beginning() { sound_check starts "$sound" "$1" "$build/run/MUSICDAT/$2"; }
@@ -69,6 +20,8 @@ starts_from_its_beginning() { sound_check starts "$sound" "$1" "$build/run/MUSIC
 through() {
   audio_driver=$1
   step "through SDL's $audio_driver driver: the theme from its start"
+  # A display of its own: the pointer left on Psycho by the way before would light nothing new.
+  start_x 640x480
   servers_up
   record "$audio_driver-theme"
   start_zav "$build/run" "$audio_driver"
@@ -97,6 +50,6 @@ through() {
   servers_killed
 }
 
-start_x 640x480
 through pipewire
+through pulseaudio
 echo "pipewire: all passed"

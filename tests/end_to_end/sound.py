@@ -12,6 +12,11 @@
       as openmpt123 renders it, is found in the sound from AT on, three quarters of four in
       order (normalised correlation of the left plus right signal at least 0.9 each). Pieces
       alike in level and colour still tell apart.
+  sound.py gaps FILE SECONDS
+      Prints the stretches of digital silence (both channels 0, at least 256 frames) in SECONDS
+      of sound from the first sound on: how many, their frames in all, the shortest and longest.
+      A stream that runs dry leaves these in a sink's recording; music fades, it seldom stops
+      dead.
 Levels are printed in dBFS.
 """
 import array
@@ -119,6 +124,19 @@ def starts(path, at, module):
     return found >= 3
 
 
+def gaps(values, seconds, shortest=256):
+    """The lengths in frames of the runs of all-zero frames of at least SHORTEST frames in SECONDS
+    from the first frame that is not zero."""
+    import numpy
+    frames = numpy.asarray(values, dtype=numpy.int16).reshape(-1, 2)
+    silent = (frames == 0).all(axis=1)
+    first = int(numpy.argmax(~silent))
+    silent = numpy.concatenate(([False], silent[first:first + int(seconds * RATE)], [False]))
+    edges = numpy.flatnonzero(numpy.diff(silent.astype(numpy.int8)))
+    runs = edges[1::2] - edges[0::2]
+    return [int(n) for n in runs if n >= shortest]
+
+
 def main(argv):
     command, args = argv[1], argv[2:]
     if command == "seconds":
@@ -136,6 +154,10 @@ def main(argv):
         return 0 if loudness < -70 else 1
     if command == "starts":
         return 0 if starts(args[0], float(args[1]), args[2]) else 1
+    if command == "gaps":
+        runs = gaps(samples(args[0]), float(args[1]))
+        print(f"{len(runs)} gaps, {sum(runs)} frames" + (f", {min(runs)} to {max(runs)}" if runs else ""))
+        return 0
     sys.exit(__doc__)
 
 
