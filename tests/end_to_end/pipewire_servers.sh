@@ -26,10 +26,11 @@ servers_up() {
   server_pids+=($!)
   local pid
   for pid in "${server_pids[@]}"; do own "$pid"; done
-  wait_until 10 "the PulseAudio server of PipeWire" pactl info
+  wait_until 30 "the PulseAudio server of PipeWire" pactl info
   pactl load-module module-null-sink sink_name="$sink" rate=48000 >/dev/null
-  # The default is the session manager's to keep: refused until it runs.
-  wait_until 10 "the sink made the default" pactl set-default-sink "$sink"
+  # The default is the session manager's to keep: refused until it runs, which on a loaded
+  # machine, restarted, took over 10 s twice in some fourteen runs.
+  wait_until 30 "the sink made the default" pactl set-default-sink "$sink"
 }
 
 # Kills the servers as a crash would, newest first; the recorder goes with them.
