@@ -1,8 +1,9 @@
 #include "platform/sdl/BoxProcess.h"
 
+#include "platform/sdl/linux/SpawnHelper.h"
+
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,38 +13,16 @@
 #include <climits>
 #include <csignal>
 
-extern char** environ;
-
 namespace zav {
 
 namespace {
 
-// Where the box's processes hold the write end of the pipe that tells the disk they are alive.
-constexpr int kAliveEnd = 3;
-
-// zav-box in a process group of its own, holding the pipe's write end and the standard streams,
-// nothing else of the disk's; -1 when it cannot start.
+// zav-box with the pipe's write end that tells the disk it is alive; -1 when it cannot start.
 pid_t spawnBox(const std::string& program, const BoxMessage& message, int aliveEnd) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, aliveEnd, kAliveEnd);
-    posix_spawn_file_actions_addclosefrom_np(&actions, kAliveEnd + 1);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
-    std::string name = "zav-box", disk = std::to_string(getpid()),
-                kind = message.flags == SDL_MESSAGEBOX_ERROR ? "error" : "information", caption = message.caption,
-                text = message.text;
-    char* arguments[] = {name.data(), disk.data(), kind.data(), caption.data(), text.data(), nullptr};
-    pid_t pid = -1;
-    const int error = posix_spawn(&pid, program.c_str(), &actions, &attributes, arguments, environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    return error == 0 ? pid : -1;
+    const char* kind = message.flags == SDL_MESSAGEBOX_ERROR ? "error" : "information";
+    int error = 0;
+    return spawnHelper(program, {"zav-box", std::to_string(getpid()), kind, message.caption, message.text}, aliveEnd,
+                       error);
 }
 
 void showHere(const BoxMessage& message) {

@@ -1,7 +1,8 @@
 #include "platform/sdl/x11/X11ModeGuardian.h"
 
+#include "platform/sdl/linux/SpawnHelper.h"
+
 #include <poll.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,14 +15,10 @@
 #include <cstring>
 #include <iostream>
 
-extern char** environ;
-
 namespace zav {
 
 namespace {
 
-// Where the guardian finds its end of the socket.
-constexpr int kGuardianEnd = 3;
 constexpr auto kStartTimeout = std::chrono::seconds(5);
 constexpr char kReady = 'r';
 constexpr char kSwitched = 's';
@@ -32,29 +29,6 @@ void reportNoGuardian(const std::string& why) {
 }
 
 std::string reason(int error) { return std::strerror(error); }
-
-// The guardian gets its end of the socket and the standard streams, nothing else of the disk's,
-// and a process group of its own: the terminal's Ctrl+C ends the disk, not what cleans up after it.
-pid_t spawnGuardian(const std::string& program, const std::string& displayName, int guardianEnd, int& error) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, guardianEnd, kGuardianEnd);
-    posix_spawn_file_actions_addclosefrom_np(&actions, kGuardianEnd + 1);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
-    std::string name = "zav-guardian", display = displayName;
-    char* arguments[] = {name.data(), display.data(), nullptr};
-    pid_t pid = -1;
-    error = posix_spawn(&pid, program.c_str(), &actions, &attributes, arguments, environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    return error == 0 ? pid : -1;
-}
 
 // Waits for the guardian's word that it has read the configuration. A signal (a close request)
 // cuts a wait short; the wait goes on for the time left.
@@ -111,7 +85,7 @@ std::unique_ptr<X11ModeGuardian> X11ModeGuardian::start(const std::string& displ
         return nullptr;
     }
     int error = 0;
-    const pid_t pid = spawnGuardian(program, displayName, ends[1], error);
+    const pid_t pid = spawnHelper(program, {"zav-guardian", displayName}, ends[1], error);
     close(ends[1]);
     if (pid < 0) {
         close(ends[0]);
