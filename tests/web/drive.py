@@ -31,11 +31,13 @@ QUIT = (5, 465)
 MENU_REGION = (0, 0, 640, 400)
 CROSS_REGION = (0, 0, 220, 480)
 # Web Audio's own view of the disk's sound: an analyser on SDL's processing node, which plays
-# what the disk's callback rendered. True while the last block held any sound.
+# what the disk's callback rendered; a device opened again has a node of its own. True while the
+# last block held any sound.
 SOUND_HEARD = """(() => {
   const audio = Module.SDL2 && Module.SDL2.audio;
   if (!audio || !audio.scriptProcessorNode) return false;
-  if (!Module.zavAnalyser) {
+  if (Module.zavAnalysed !== audio.scriptProcessorNode) {
+    Module.zavAnalysed = audio.scriptProcessorNode;
     Module.zavAnalyser = Module.SDL2.audioContext.createAnalyser();
     audio.scriptProcessorNode.connect(Module.zavAnalyser);
   }
@@ -43,6 +45,7 @@ SOUND_HEARD = """(() => {
   Module.zavAnalyser.getFloatTimeDomainData(samples);
   return samples.some(s => s !== 0);
 })()"""
+DEVICE_OPEN = "!!(Module.SDL2 && Module.SDL2.audio && Module.SDL2.audio.scriptProcessorNode)"
 CANVAS_PIXELS = """(() => {
   const c = document.getElementById('canvas');
   const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
@@ -150,6 +153,12 @@ def whole_session(page, url):
     page.browser.move(*page.at(MUTE))
     page.browser.click(*page.at(MUTE))
     page.browser.wait_until(10, "silence after Mute", lambda: not page.browser.evaluate(SOUND_HEARD))
+
+    step("a song clicked after Mute is heard: the click's own sound, the device let go and opened again")
+    page.browser.wait_until(10, "the sound device let go", lambda: page.browser.evaluate(DEVICE_OPEN) is False)
+    page.browser.move(*page.at(PSYCHO))
+    page.browser.click(*page.at(PSYCHO))
+    page.browser.wait_until(10, "Psycho heard after Mute", lambda: page.browser.evaluate(SOUND_HEARD))
 
     frames = page.browser.evaluate("Module.zavFrames")
     recent = sorted(frames["recentMs"])
