@@ -12,6 +12,7 @@ source "$(dirname "$0")/lib.sh"
 # A window manager announces itself on the root window.
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 disk_focused() { [[ $(xdotool getwindowfocus) == $(($(window_titled))) ]]; }
+held_full_screen() { xprop -id "$(window_titled)" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
 other_focused() { [[ $(xdotool getwindowfocus) == $(($(window_named other))) ]]; }
 
 start_x 1024x768
@@ -24,6 +25,7 @@ start_zav "$build/run" openbox
 wait_until 5 "the intro showing" shows intro lit "$work/intro.png"
 wait_until 5 "the disk having the keyboard" disk_focused
 wait_until 5 "the window covering the screen" window_at 0 0 1024 768
+wait_until 5 "the window manager holding the window in full screen" held_full_screen
 xdotool key Escape
 wait_until 8 "the menu scaled over the screen" menu_shows_scaled menu 0 0 1.6
 

@@ -111,14 +111,19 @@ bool SdlDisplay::enterFullScreen(const DisplayMode& mode) {
     // covered as it is: nothing is changed, so nothing is given back at the end. Switched, SDL
     // would set the mode again each time the window is shown, after the other disk gave the
     // desktop's mode back.
-    const bool covered = desktopSize() == Size{mode.width, mode.height}
-                             ? SDL_SetWindowFullscreen(state_.window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) == 0
-                             : switchMode(mode);
+    const bool covered = desktopSize() == Size{mode.width, mode.height} ? coverDesktop() : switchMode(mode);
     if (!covered) return false;
     SDL_Rect bounds{};
     if (SDL_GetDisplayBounds(displayIndex(), &bounds) != 0) bounds = {0, 0, mode.width, mode.height};
     if (state_.x11) x11PlaceWindow(*state_.x11, {bounds.x, bounds.y, bounds.w, bounds.h});
     state_.size = {bounds.w, bounds.h};
+    return true;
+}
+
+bool SdlDisplay::coverDesktop() {
+    // SDL's way would hold the first frame back by its 100 ms wait (see x11AskFullScreen).
+    if (!state_.x11) return SDL_SetWindowFullscreen(state_.window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    x11AskFullScreen(*state_.x11);
     return true;
 }
 

@@ -47,6 +47,8 @@ private:
     int displayIndex() const;
     // Makes the presenter of the first path from `first` on that works for the window.
     void choosePresenter(size_t first);
+    // Full screen over the desktop as it is, in its own mode.
+    bool coverDesktop();
     // Exclusive full screen in `mode`, under the guardian's watch on X11.
     bool switchMode(const DisplayMode& mode);
 

@@ -15,6 +15,8 @@ std::string x11DisplayName(const X11Window&) { return {}; }
 
 void x11PlaceWindow(const X11Window&, const Rect&) {}
 
+void x11AskFullScreen(const X11Window&) {}
+
 bool x11WindowManagerRuns(const X11Window&) { return false; }
 
 void x11EvenColourRamps(const X11Window&) {}

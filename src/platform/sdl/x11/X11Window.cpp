@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -35,6 +36,38 @@ void x11PlaceWindow(const X11Window& x11, const Rect& bounds) {
     changes.height = bounds.height;
     changes.stack_mode = Above;
     XConfigureWindow(x11.display, x11.window, CWX | CWY | CWWidth | CWHeight | CWStackMode, &changes);
+    XFlush(x11.display);
+}
+
+void x11AskFullScreen(const X11Window& x11) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(x11.display, x11.window, &attributes)) return;
+    if (XSizeHints* hints = XAllocSizeHints()) {
+        long supplied = 0;
+        XGetWMNormalHints(x11.display, x11.window, hints, &supplied);
+        hints->flags &= ~(PMinSize | PMaxSize);
+        XSetWMNormalHints(x11.display, x11.window, hints);
+        XFree(hints);
+    }
+    const Atom state = XInternAtom(x11.display, "_NET_WM_STATE", False);
+    Atom fullScreen = XInternAtom(x11.display, "_NET_WM_STATE_FULLSCREEN", False);
+    if (attributes.map_state == IsUnmapped) {
+        // A window manager reads the state of a window as it maps it.
+        XChangeProperty(x11.display, x11.window, state, XA_ATOM, 32, PropModeAppend,
+                        reinterpret_cast<unsigned char*>(&fullScreen), 1);
+    } else {
+        XEvent ask{};
+        ask.xclient.type = ClientMessage;
+        ask.xclient.window = x11.window;
+        ask.xclient.message_type = state;
+        ask.xclient.format = 32;
+        ask.xclient.data.l[0] = 1;  // add
+        ask.xclient.data.l[1] = static_cast<long>(fullScreen);
+        ask.xclient.data.l[3] = 1;  // from an application
+        XSendEvent(x11.display, attributes.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+    }
+    if (attributes.visual->c_class == DirectColor && attributes.colormap != 0)
+        XInstallColormap(x11.display, attributes.colormap);
     XFlush(x11.display);
 }
 

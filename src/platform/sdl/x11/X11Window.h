@@ -30,6 +30,14 @@ std::string x11DisplayName(const X11Window& x11);
 // the server does it; a window manager decides, and either way a configuration event tells.
 void x11PlaceWindow(const X11Window& x11, const Rect& bounds);
 
+// Asks for the window in full screen without waiting for it: of a window manager by the standard
+// message (it also keeps its panels and frame off the window), which lifts the window's fixed size
+// first, as some refuse to resize a window of fixed size. Installs the window's palette of direct
+// colours, which nothing else would do without a window manager. SDL's own way polls the server
+// for 100 ms after asking, for the window to move and grow, which on a display already in the
+// window's size it never does.
+void x11AskFullScreen(const X11Window& x11);
+
 // On a window of direct colours (each channel's bits index a ramp of that channel in the window's
 // palette) sets the ramps evenly. SDL's own put a channel with fewer bits than the palette has
 // entries a step off, which shows wherever the palette is installed: in full screen, and under a
