@@ -23,6 +23,10 @@ struct IntroParts {
 // menu takes over with the info strip running.
 class IntroSequence {
 public:
+    // From this tick on the backdrop flashes, then the menu shows: the matrix and the logo are
+    // not seen again.
+    static constexpr uint8_t BackdropTick = 65;
+
     explicit IntroSequence(const IntroParts& parts) : p_(parts) {}
 
     void tick();
