@@ -25,7 +25,7 @@ Picture screenPicture(std::string_view holder) {
     if (auto it = decoded.find(holder); it != decoded.end()) return it->second;
     const auto bytes = carriedPicture("pictures/" + std::string(holder) + ".png");
     const Size size = pngSize(bytes);
-    Picture picture(size.width, size.height, [bytes] { return rgb565Pixels(decodePng(bytes)); });
+    Picture picture(size.width, size.height, [bytes] { return decodePngRgb565(bytes); });
     decoded.emplace(std::string(holder), picture);
     return picture;
 }
