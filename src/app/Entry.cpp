@@ -14,10 +14,10 @@ Disk::Disk(const Platform& platform, ModuleLibrary& library)
     };
 }
 
-// The first frame shows the loading picture alone. The intro's large pictures follow it, in the
-// order they come on screen: each takes longer than a frame to decode. The screen decodes the
-// later ones ahead as it changes (TFormZAV::changePictures).
-void Disk::decodeAhead() { decoding_.decodeAhead(screen_->introPictures()); }
+// The first frame shows the loading picture alone. The matrix rising from below the screen
+// follows it: it takes longer than a frame to decode. The screen decodes the later large
+// pictures ahead as it goes on (TFormZAV::TimerIntroTimer, TFormZAV::changePictures).
+void Disk::decodeAhead() { decoding_.decodeAhead({screen_->Matrix->picture()}); }
 
 TFormZAV& Disk::createScreen() {
     screen_ = std::make_unique<TFormZAV>(application_, files_, player_, decoding_);

@@ -217,6 +217,9 @@ void TFormZAV::Mute2Click() {
 
 void TFormZAV::TimerIntroTimer() {
     intro_->tick();
+    // Each of the intro's pictures is decoded well before it shows and let go once it has gone.
+    if (IntroTicks == IntroSequence::FirstRestingTick) decoding_.decodeAhead({Logo->picture()});
+    if (IntroTicks == IntroSequence::LogoTick) decoding_.letGo({Matrix->picture()});
     if (IntroTicks == IntroSequence::BackdropTick) changePictures(introPictures(), menuPictures());
 }
 

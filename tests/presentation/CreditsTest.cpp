@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <thread>
-
 #include "ScreenState.h"
 
 using namespace zav;
@@ -46,17 +42,6 @@ struct CreditsTest : ::testing::Test {
 // The intro's, the menu's and the credits' large pictures are never held all at once: each
 // screen's are let go when it is left and decoded ahead, on the decoding thread, when it comes.
 TEST_F(CreditsTest, OnlyTheLargePicturesOfTheScreenShownOrComingAreHeld) {
-    const auto noneHeld = [](const std::vector<Picture>& pictures) {
-        return std::ranges::none_of(pictures, &Picture::holdsPixels);
-    };
-    // The decoding thread's work, waited for: it takes no virtual time.
-    const auto decodedAhead = [](const std::vector<Picture>& pictures) {
-        for (int wait = 0; wait < 10'000; ++wait) {
-            if (std::ranges::all_of(pictures, &Picture::holdsPixels)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    };
     EXPECT_TRUE(noneHeld(f->introPictures()));
     EXPECT_TRUE(decodedAhead(f->menuPictures()));
     for (int visit = 1; visit <= 2; ++visit) {
