@@ -160,7 +160,8 @@ public:
     const FileSystem& files() const { return files_; }
     PlaybackController& player() const { return player_; }
 
-    // The large pictures of each screen: each takes longer than a frame to decode.
+    // The large pictures of each screen, each longer than a frame to decode. The small ones
+    // (titles, strip texts) take well under a millisecond and are decoded when first drawn.
     std::vector<Picture> introPictures() const;
     std::vector<Picture> menuPictures() const;
     std::vector<Picture> creditsPictures() const;
