@@ -20,7 +20,9 @@ void decodeOne(const Picture& picture) {
 #ifdef __EMSCRIPTEN__
 
 // At once: a picture decoded when first drawn would stall the intro.
-void BackgroundDecoding::decodeAhead(std::vector<Picture> pictures) { std::ranges::for_each(pictures, decodeOne); }
+void BackgroundDecoding::decodeAhead(std::vector<Picture> pictures) {
+    for (const Picture& picture : pictures) decodeOne(picture);
+}
 
 void BackgroundDecoding::letGo(const std::vector<Picture>&) {}
 
@@ -31,10 +33,8 @@ void BackgroundDecoding::decodeAhead(std::vector<Picture> pictures) {
         const std::lock_guard lock(mutex_);
         due_.assign(pictures.begin(), pictures.end());
     }
-    if (!worker_.joinable())
-        worker_ = std::jthread([this](std::stop_token stop) { run(stop); });
-    else
-        wake_.notify_one();
+    if (!worker_.joinable()) worker_ = std::jthread([this](std::stop_token stop) { run(stop); });
+    else wake_.notify_one();
 }
 
 void BackgroundDecoding::letGo(const std::vector<Picture>& pictures) {
