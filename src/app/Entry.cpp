@@ -14,17 +14,13 @@ Disk::Disk(const Platform& platform, ModuleLibrary& library)
     };
 }
 
-// The first frame shows the loading picture alone. The large pictures follow it, in the order
-// they can come on screen: each takes longer than a frame to decode. The small ones (titles,
-// strip texts) take well under a millisecond and are decoded when first drawn.
-void Disk::decodeAhead() {
-    const TFormZAV& s = *screen_;
-    decoding_.start({s.Matrix->picture(), s.Logo->picture(), s.ImageMenuPozadi->picture(), s.ScrollText->picture(),
-                     s.Credits->picture(), s.Titulky->picture()});
-}
+// The first frame shows the loading picture alone. The matrix rising from below the screen
+// follows it: it takes longer than a frame to decode. The screen decodes the later large
+// pictures ahead as it goes on (TFormZAV::TimerIntroTimer, TFormZAV::changePictures).
+void Disk::decodeAhead() { decoding_.decodeAhead({screen_->Matrix->picture()}); }
 
 TFormZAV& Disk::createScreen() {
-    screen_ = std::make_unique<TFormZAV>(application_, files_, player_);
+    screen_ = std::make_unique<TFormZAV>(application_, files_, player_, decoding_);
     application_.setMainForm(*screen_);
     return *screen_;
 }

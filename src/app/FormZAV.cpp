@@ -77,10 +77,12 @@ Method findHandler(std::string_view name) {
 
 }  // namespace
 
-TFormZAV::TFormZAV(TApplication& application, const FileSystem& files, PlaybackController& player)
+TFormZAV::TFormZAV(TApplication& application, const FileSystem& files, PlaybackController& player,
+                   BackgroundDecoding& decoding)
     : TForm(application, std::string(ScreenName)),
       files_(files),
       player_(player),
+      decoding_(decoding),
       soundRelease_(application.scheduler(), "SoundRelease") {
     // Long after the fade-out and what the sound server held have been heard; a song picked
     // sooner starts on the open device.
@@ -213,7 +215,13 @@ void TFormZAV::Mute2Click() {
     soundRelease_.setEnabled(true);
 }
 
-void TFormZAV::TimerIntroTimer() { intro_->tick(); }
+void TFormZAV::TimerIntroTimer() {
+    intro_->tick();
+    // Each of the intro's pictures is decoded well before it shows and let go once it has gone.
+    if (IntroTicks == IntroSequence::FirstRestingTick) decoding_.decodeAhead({Logo->picture()});
+    if (IntroTicks == IntroSequence::LogoTick) decoding_.letGo({Matrix->picture()});
+    if (IntroTicks == IntroSequence::BackdropTick) changePictures(introPictures(), menuPictures());
+}
 
 void TFormZAV::Clouds1MouseMove() { menu_->hover(0); }
 void TFormZAV::Intos1MouseMove() { menu_->hover(1); }
@@ -246,9 +254,28 @@ void TFormZAV::DFactory2Click() { menu_->clickSong(11); }
 
 void TFormZAV::TimerScrollTextTimer() { strip_->tick(); }
 
-void TFormZAV::Credits2Click() { credits_->open(); }
-void TFormZAV::PanelCreditsClick() { credits_->close(); }
+// The credits cover the whole menu, and the menu the credits: only one of them is drawn.
+void TFormZAV::Credits2Click() {
+    credits_->open();
+    changePictures(menuPictures(), creditsPictures());
+}
+void TFormZAV::PanelCreditsClick() {
+    credits_->close();
+    changePictures(creditsPictures(), menuPictures());
+}
 void TFormZAV::TimerScreenTimer() { credits_->transitionTick(); }
 void TFormZAV::TimerTitulkyTimer() { credits_->rollTick(); }
+
+std::vector<Picture> TFormZAV::introPictures() const { return {Matrix->picture(), Logo->picture()}; }
+// The strip's main text, and what the strip shows now if a song's line.
+std::vector<Picture> TFormZAV::menuPictures() const {
+    return {ImageMenuPozadi->picture(), TextHlavni->picture(), ScrollText->picture()};
+}
+std::vector<Picture> TFormZAV::creditsPictures() const { return {Credits->picture(), Titulky->picture()}; }
+
+void TFormZAV::changePictures(const std::vector<Picture>& left, std::vector<Picture> coming) {
+    decoding_.letGo(left);
+    decoding_.decodeAhead(std::move(coming));
+}
 
 }  // namespace zav

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/BackgroundDecoding.h"
 #include "screen/Controls.h"
 #include "screen/DXDraw.h"
 #include "screen/Form.h"
@@ -25,7 +26,8 @@ class PlaybackController;
 class TFormZAV final : public TForm {
 public:
     // Builds the tree, binds the handlers by name and runs FormCreate, which may end the program.
-    TFormZAV(TApplication& application, const FileSystem& files, PlaybackController& player);
+    TFormZAV(TApplication& application, const FileSystem& files, PlaybackController& player,
+             BackgroundDecoding& decoding);
     ~TFormZAV() override;
 
     TControl* findControl(std::string_view name) const;
@@ -158,13 +160,23 @@ public:
     const FileSystem& files() const { return files_; }
     PlaybackController& player() const { return player_; }
 
+    // The large pictures of each screen, each longer than a frame to decode. The small ones
+    // (titles, strip texts) take well under a millisecond and are decoded when first drawn.
+    std::vector<Picture> introPictures() const;
+    std::vector<Picture> menuPictures() const;
+    std::vector<Picture> creditsPictures() const;
+
 private:
     void buildTree();
     void bindMembers();
     void createSequences();
+    // The screen changes: the pictures of the one coming are decoded ahead, those of the one
+    // left let go.
+    void changePictures(const std::vector<Picture>& left, std::vector<Picture> coming);
 
     const FileSystem& files_;
     PlaybackController& player_;
+    BackgroundDecoding& decoding_;
     // Muted for a while, the disk lets the sound device go, so its thread stops waking.
     TTimer soundRelease_;
     bool themeDue_ = false;

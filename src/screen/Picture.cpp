@@ -4,6 +4,15 @@
 
 namespace zav {
 
+namespace {
+
+void checkSize(const std::vector<uint16_t>& pixels, int width, int height) {
+    if (pixels.size() != static_cast<size_t>(width) * height)
+        throw std::invalid_argument("picture size does not match its pixels");
+}
+
+}  // namespace
+
 Picture::Picture(int width, int height) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("a picture needs a width and a height");
     data_ = std::make_shared<Data>();
@@ -12,8 +21,9 @@ Picture::Picture(int width, int height) {
 }
 
 Picture::Picture(int width, int height, std::vector<uint16_t> pixels) : Picture(width, height) {
-    data_->source = [&pixels] { return std::move(pixels); };
-    this->pixels();
+    checkSize(pixels, width, height);
+    data_->pixels = std::move(pixels);
+    data_->made.store(true, std::memory_order_release);
 }
 
 Picture::Picture(int width, int height, PixelSource source) : Picture(width, height) {
@@ -29,13 +39,20 @@ const std::vector<uint16_t>& Picture::pixels() const {
     const std::lock_guard lock(d.making);
     if (!d.made.load(std::memory_order_relaxed)) {
         std::vector<uint16_t> made = d.source();
-        if (made.size() != static_cast<size_t>(d.width) * d.height)
-            throw std::invalid_argument("picture size does not match its pixels");
+        checkSize(made, d.width, d.height);
         d.pixels = std::move(made);
-        d.source = nullptr;
         d.made.store(true, std::memory_order_release);
     }
     return d.pixels;
+}
+
+void Picture::letGo() const {
+    if (!data_) return;
+    Data& d = *data_;
+    const std::lock_guard lock(d.making);
+    if (!d.source || !d.made.load(std::memory_order_relaxed)) return;
+    d.made.store(false, std::memory_order_relaxed);
+    std::vector<uint16_t>().swap(d.pixels);
 }
 
 std::vector<uint16_t> rgb565Pixels(const RgbaImage& image) {

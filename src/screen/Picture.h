@@ -16,7 +16,8 @@ using PixelSource = std::function<std::vector<uint16_t>()>;
 // An opaque RGB565 raster. Copies share the immutable pixels, so giving a control "a copy" of
 // another control's picture is cheap and later changes to either control never affect the other.
 // A picture made from a source knows its size at once and makes its pixels when they are first
-// read, or earlier with `decode`, on any thread: a reader waits for a decoding in progress.
+// read, or earlier with `decode`, on any thread: a reader waits for a decoding in progress. It
+// may let its pixels go and make them again from the source when next read.
 class Picture {
 public:
     Picture() = default;
@@ -31,6 +32,11 @@ public:
     uint16_t pixel(int x, int y) const { return row(y)[x]; }
     bool sharesPixelsWith(const Picture& other) const { return data_ == other.data_; }
     void decode() const { pixels(); }
+    bool holdsPixels() const { return data_ && data_->made.load(std::memory_order_acquire); }
+    // Gives the pixels back, if a source can make them again (for every copy: they share them).
+    // Only the thread that reads the rows may call it, never while it holds a row; a decoding
+    // in progress on another thread is waited for.
+    void letGo() const;
 
 private:
     struct Data {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/EmbeddedAssets.h"
+#include "platform/ResidentPages.h"
 #include "screen/PngDecoder.h"
 
 namespace zav {
@@ -25,7 +26,12 @@ Picture screenPicture(std::string_view holder) {
     if (auto it = decoded.find(holder); it != decoded.end()) return it->second;
     const auto bytes = carriedPicture("pictures/" + std::string(holder) + ".png");
     const Size size = pngSize(bytes);
-    Picture picture(size.width, size.height, [bytes] { return rgb565Pixels(decodePng(bytes)); });
+    // The carried bytes are read once a decoding: they need not stay in memory beside the pixels.
+    Picture picture(size.width, size.height, [bytes] {
+        std::vector<uint16_t> pixels = decodePngRgb565(bytes);
+        releaseResidentPages(bytes);
+        return pixels;
+    });
     decoded.emplace(std::string(holder), picture);
     return picture;
 }

@@ -7,8 +7,6 @@ namespace zav {
 namespace {
 constexpr int MatrixStep = 5;
 constexpr int RestingIntervalMs = 100;
-constexpr uint8_t LogoTick = 30;
-constexpr uint8_t BackdropTick = 65;
 constexpr uint8_t EndTick = 82;
 
 int matrixStopTop(const TImage& matrix) { return -(matrix.height() / 2); }

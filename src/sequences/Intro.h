@@ -23,6 +23,13 @@ struct IntroParts {
 // menu takes over with the info strip running.
 class IntroSequence {
 public:
+    // The ticks counted once the matrix rests: the first, the one that shows the logo in its
+    // place, and the one from which the backdrop flashes, then the menu shows: the matrix and
+    // the logo are not seen again.
+    static constexpr uint8_t FirstRestingTick = 1;
+    static constexpr uint8_t LogoTick = 30;
+    static constexpr uint8_t BackdropTick = 65;
+
     explicit IntroSequence(const IntroParts& parts) : p_(parts) {}
 
     void tick();

@@ -39,6 +39,25 @@ struct CreditsTest : ::testing::Test {
 
 }  // namespace
 
+// The intro's, the menu's and the credits' large pictures are never held all at once: each
+// screen's are let go when it is left and decoded ahead, on the decoding thread, when it comes.
+TEST_F(CreditsTest, OnlyTheLargePicturesOfTheScreenShownOrComingAreHeld) {
+    EXPECT_TRUE(noneHeld(f->introPictures()));
+    EXPECT_TRUE(decodedAhead(f->menuPictures()));
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        clickCredits();
+        EXPECT_TRUE(noneHeld(f->menuPictures()));
+        EXPECT_TRUE(decodedAhead(f->creditsPictures()));
+        disk.advanceUs(TransitionUs);
+        disk.click(100, 100);
+        EXPECT_TRUE(noneHeld(f->creditsPictures()));
+        EXPECT_TRUE(decodedAhead(f->menuPictures()));
+        disk.advanceUs(TransitionUs);
+        ASSERT_TRUE(inMenu());
+    }
+}
+
 TEST_F(CreditsTest, ThereAndBackTakeOneAndAHalfSecondsEachEveryVisit) {
     for (int visit = 1; visit <= 3; ++visit) {
         SCOPED_TRACE("visit " + std::to_string(visit));

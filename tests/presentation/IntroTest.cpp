@@ -73,6 +73,25 @@ TEST(Intro, WhatChangesOnTheTicksThatAct) {
     }
 }
 
+// The matrix and the logo are never held beside the menu's pictures, nor each other but for the
+// wait before the logo shows.
+TEST(Intro, EachPictureIsDecodedAheadOfItsShowingAndLetGoOnceGone) {
+    DiskFixture disk;
+    disk.start();
+    const TFormZAV& f = disk.form();
+    const std::vector<Picture> matrix{f.Matrix->picture()}, logo{f.Logo->picture()};
+    disk.advanceToUs(introTickUs(224));
+    EXPECT_TRUE(noneHeld(logo)) << "the matrix still rising";
+    disk.advanceToUs(introTickUs(225));
+    EXPECT_TRUE(decodedAhead(logo)) << "the matrix resting";
+    disk.advanceToUs(introTickUs(224 + IntroSequence::LogoTick));
+    EXPECT_TRUE(f.Logo->visible());
+    EXPECT_TRUE(noneHeld(matrix));
+    disk.advanceToUs(introTickUs(224 + IntroSequence::BackdropTick));
+    EXPECT_TRUE(noneHeld(f.introPictures()));
+    EXPECT_TRUE(decodedAhead(f.menuPictures()));
+}
+
 TEST(Intro, EndsForGoodAndShowsThePointerOnce) {
     DiskFixture disk;
     disk.startInMenu();

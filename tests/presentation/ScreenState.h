@@ -1,8 +1,11 @@
 #pragma once
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DiskFixture.h"
@@ -16,6 +19,20 @@ namespace zav {
 inline int64_t introTickUs(int n) {
     constexpr int64_t shortUs = DiskFixture::FramePeriodUs;
     return n <= 225 ? n * shortUs : 225 * shortUs + (n - 225) * int64_t{100'000};
+}
+
+inline bool noneHeld(const std::vector<Picture>& pictures) {
+    return std::ranges::none_of(pictures, &Picture::holdsPixels);
+}
+
+// Whether the decoding thread has made every one of the pictures, waited for: its work takes no
+// virtual time.
+inline bool decodedAhead(const std::vector<Picture>& pictures) {
+    for (int wait = 0; wait < 10'000; ++wait) {
+        if (std::ranges::all_of(pictures, &Picture::holdsPixels)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 inline std::vector<std::string> shownHighlights(const TFormZAV& form) {

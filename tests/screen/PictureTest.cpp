@@ -54,10 +54,48 @@ TEST(Picture, BackgroundDecodingAndTheLoopMakeEachPictureOnce) {
         });
     {
         BackgroundDecoding decoding;
-        decoding.start(pictures);
+        decoding.decodeAhead(pictures);
         for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) EXPECT_EQ(it->pixel(99, 99), uint16_t(9'999));
     }
     EXPECT_EQ(calls, 20);
+}
+
+TEST(Picture, LetGoMakesThePixelsAgainFromTheSourceOnlyWhereThereIsOne) {
+    int calls = 0;
+    const Picture picture(3, 2, [&calls] {
+        ++calls;
+        return countingUp(6);
+    });
+    const Picture copy = picture;
+    EXPECT_EQ(picture.pixel(2, 1), 5);
+    copy.letGo();
+    EXPECT_FALSE(picture.holdsPixels());
+    EXPECT_EQ(picture.pixel(1, 1), 4);
+    EXPECT_EQ(calls, 2);
+
+    const Picture sourceless(3, 2, countingUp(6));
+    sourceless.letGo();
+    EXPECT_TRUE(sourceless.holdsPixels());
+    EXPECT_EQ(sourceless.pixel(2, 1), 5);
+}
+
+// Run under ThreadSanitizer too: the loop lets pictures go, and reads others, while the decoding
+// thread makes them, as the screen changes back and forth.
+TEST(Picture, LettingGoWhileTheDecodingThreadDecodesLeavesEveryPictureReadable) {
+    std::vector<Picture> pictures;
+    for (int i = 0; i < 20; ++i) pictures.emplace_back(100, 100, [] { return countingUp(10'000); });
+    const std::vector<Picture> first(pictures.begin(), pictures.begin() + 10);
+    const std::vector<Picture> second(pictures.begin() + 10, pictures.end());
+    BackgroundDecoding decoding;
+    for (int change = 0; change < 20; ++change) {
+        const bool toSecond = change % 2 == 0;
+        const std::vector<Picture>& left = toSecond ? first : second;
+        const std::vector<Picture>& coming = toSecond ? second : first;
+        decoding.letGo(left);
+        decoding.decodeAhead(coming);
+        for (const Picture& shown : coming) ASSERT_EQ(shown.pixel(99, 99), uint16_t(9'999));
+        for (const Picture& gone : left) ASSERT_FALSE(gone.holdsPixels());
+    }
 }
 
 TEST(ScreenPictures, KnowTheirSizeAtOnceAndDecodeToTheCarriedPixels) {
