@@ -53,10 +53,12 @@ wait_until() {
   done
 }
 
-# start_x [Xvfb options]: a fresh 640x480 server in $DISPLAY.
+# start_x [Xvfb options]: a fresh 640x480 server in $DISPLAY. Not reset when its last client
+# leaves: a program started during a reset lost its window with it (no window within 20 s), and
+# the reset's time fell on the next start measured.
 start_x() {
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp "$@" 3>"$work/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset "$@" 3>"$work/display" 2>/dev/null &
   pids+=($!)
   wait_until 10 "the X server start" grep -q '[0-9]' "$work/display"
   export DISPLAY=":$(head -1 "$work/display")"
