@@ -26,12 +26,16 @@ struct ImageReader {
     ImageReader& operator=(const ImageReader&) = delete;
 };
 
+void refuseOversized(uint64_t width, uint64_t height) {
+    if (width * height > kMaxPixels)
+        throw PngError("cannot read picture: " + std::to_string(width) + " x " + std::to_string(height) +
+                       " pixels is too large");
+}
+
 void readHeader(png_image& image, std::span<const uint8_t> bytes) {
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         throw PngError(std::string("cannot read picture: ") + image.message);
-    if (uint64_t{image.width} * image.height > kMaxPixels)
-        throw PngError("cannot read picture: " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                       " pixels is too large");
+    refuseOversized(image.width, image.height);
 }
 
 // libpng's own reader, for reading row by row. Its failures arrive by longjmp: the functions that
@@ -109,9 +113,7 @@ std::vector<uint16_t> decodePngRgb565(std::span<const uint8_t> bytes) {
     if (passes == 0) throw PngError(std::string("cannot read picture: ") + reader.message);
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
-    if (uint64_t{width} * height > kMaxPixels)
-        throw PngError("cannot read picture: " + std::to_string(width) + " x " + std::to_string(height) +
-                       " pixels is too large");
+    refuseOversized(width, height);
     if (png_get_rowbytes(reader.png, reader.info) != size_t{width} * 3)
         throw PngError("cannot read picture: not 8-bit RGB rows");
     std::vector<uint8_t> rows(size_t{width} * 3 * (passes > 1 ? height : 1));
