@@ -1,7 +1,6 @@
 #include "screen/Painter.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "screen/Controls.h"
 #include "screen/Region.h"
@@ -18,8 +17,7 @@ void fill(Surface& surface, const Rect& r, uint16_t color) {
 void blit(Surface& surface, const Rect& r, const Picture& picture, const Rect& imageScreenRect) {
     const int dx = r.left - imageScreenRect.left;
     const int dy = r.top - imageScreenRect.top;
-    for (int y = 0; y < r.height; ++y)
-        std::memcpy(surface.row(r.top + y) + r.left, picture.row(dy + y) + dx, static_cast<size_t>(r.width) * 2);
+    for (int y = 0; y < r.height; ++y) picture.copy(dx, dy + y, r.width, surface.row(r.top + y) + r.left);
 }
 
 Region clipped(const Region& region, const Rect& to) {

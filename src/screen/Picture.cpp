@@ -6,8 +6,8 @@ namespace zav {
 
 namespace {
 
-void checkSize(const std::vector<uint16_t>& pixels, int width, int height) {
-    if (pixels.size() != static_cast<size_t>(width) * height)
+void checkSize(const IndexedPixels& pixels, int width, int height) {
+    if (pixels.width() != width || pixels.height() != height || !pixels.complete())
         throw std::invalid_argument("picture size does not match its pixels");
 }
 
@@ -20,9 +20,8 @@ Picture::Picture(int width, int height) {
     data_->height = height;
 }
 
-Picture::Picture(int width, int height, std::vector<uint16_t> pixels) : Picture(width, height) {
-    checkSize(pixels, width, height);
-    data_->pixels = std::move(pixels);
+Picture::Picture(int width, int height, std::span<const uint16_t> pixels) : Picture(width, height) {
+    data_->pixels = IndexedPixels(width, height, pixels);
     data_->made.store(true, std::memory_order_release);
 }
 
@@ -33,12 +32,12 @@ Picture::Picture(int width, int height, PixelSource source) : Picture(width, hei
 // A source that fails leaves the picture unmade, so the next reader meets the failure again.
 // (Not std::call_once: where it sits on pthread_once, as under ThreadSanitizer, a failed call
 // leaves the flag taken and the next reader waits for ever.)
-const std::vector<uint16_t>& Picture::pixels() const {
+const IndexedPixels& Picture::pixels() const {
     Data& d = *data_;
     if (d.made.load(std::memory_order_acquire)) return d.pixels;
     const std::lock_guard lock(d.making);
     if (!d.made.load(std::memory_order_relaxed)) {
-        std::vector<uint16_t> made = d.source();
+        IndexedPixels made = d.source();
         checkSize(made, d.width, d.height);
         d.pixels = std::move(made);
         d.made.store(true, std::memory_order_release);
@@ -52,7 +51,7 @@ void Picture::letGo() const {
     const std::lock_guard lock(d.making);
     if (!d.source || !d.made.load(std::memory_order_relaxed)) return;
     d.made.store(false, std::memory_order_relaxed);
-    std::vector<uint16_t>().swap(d.pixels);
+    d.pixels = IndexedPixels();
 }
 
 std::vector<uint16_t> rgb565Pixels(const RgbaImage& image) {

@@ -4,16 +4,18 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "platform/Image.h"
+#include "screen/IndexedPixels.h"
 
 namespace zav {
 
-// Makes a picture's pixels, row-major, width * height of them.
-using PixelSource = std::function<std::vector<uint16_t>()>;
+// Makes a picture's pixels, all its rows.
+using PixelSource = std::function<IndexedPixels()>;
 
-// An opaque RGB565 raster. Copies share the immutable pixels, so giving a control "a copy" of
+// An opaque RGB565 raster, held as IndexedPixels. Copies share the immutable pixels, so giving a control "a copy" of
 // another control's picture is cheap and later changes to either control never affect the other.
 // A picture made from a source knows its size at once and makes its pixels when they are first
 // read, or earlier with `decode`, on any thread: a reader waits for a decoding in progress. It
@@ -21,15 +23,16 @@ using PixelSource = std::function<std::vector<uint16_t>()>;
 class Picture {
 public:
     Picture() = default;
-    Picture(int width, int height, std::vector<uint16_t> pixels);
+    Picture(int width, int height, std::span<const uint16_t> pixels);
     Picture(int width, int height, PixelSource source);
     static Picture fromRgba(const RgbaImage& image);
 
     bool empty() const { return !data_; }
     int width() const { return data_ ? data_->width : 0; }
     int height() const { return data_ ? data_->height : 0; }
-    const uint16_t* row(int y) const { return pixels().data() + static_cast<size_t>(y) * data_->width; }
-    uint16_t pixel(int x, int y) const { return row(y)[x]; }
+    // Writes `count` pixels of row `y`, from column `x`, to `to`.
+    void copy(int x, int y, int count, uint16_t* to) const { pixels().copy(x, y, count, to); }
+    uint16_t pixel(int x, int y) const { return pixels().pixel(x, y); }
     bool sharesPixelsWith(const Picture& other) const { return data_ == other.data_; }
     void decode() const { pixels(); }
     bool holdsPixels() const { return data_ && data_->made.load(std::memory_order_acquire); }
@@ -45,10 +48,10 @@ private:
         mutable std::mutex making;
         mutable std::atomic<bool> made = false;
         mutable PixelSource source;
-        mutable std::vector<uint16_t> pixels;
+        mutable IndexedPixels pixels;
     };
     Picture(int width, int height);
-    const std::vector<uint16_t>& pixels() const;
+    const IndexedPixels& pixels() const;
 
     std::shared_ptr<Data> data_;
 };

@@ -87,9 +87,9 @@ int readRgbHeader(RowReader& r) {
     return passes;
 }
 
-// Reads every row into `rows` (one row's room, or the whole picture's when interlaced) and packs
-// each finished row into `out`.
-bool readRgb565Rows(RowReader& r, int passes, uint8_t* rows, uint16_t* out) {
+// Reads every row into `rows` (one row's room, or the whole picture's when interlaced), packs each
+// finished row into `packed` (one row's room) and gives it to `out`.
+bool readRgb565Rows(RowReader& r, int passes, uint8_t* rows, uint16_t* packed, IndexedPixels& out) {
     if (setjmp(png_jmpbuf(r.png))) return false;
     const png_uint_32 width = png_get_image_width(r.png, r.info);
     const png_uint_32 height = png_get_image_height(r.png, r.info);
@@ -98,8 +98,8 @@ bool readRgb565Rows(RowReader& r, int passes, uint8_t* rows, uint16_t* out) {
             uint8_t* row = rows + (passes > 1 ? size_t{y} * width * 3 : 0);
             png_read_row(r.png, row, nullptr);
             if (pass != passes - 1) continue;
-            uint16_t* packed = out + size_t{y} * width;
             for (png_uint_32 x = 0; x < width; ++x) packed[x] = rgb565(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]);
+            out.addRow(packed);
         }
     }
     return true;
@@ -107,7 +107,7 @@ bool readRgb565Rows(RowReader& r, int passes, uint8_t* rows, uint16_t* out) {
 
 }  // namespace
 
-std::vector<uint16_t> decodePngRgb565(std::span<const uint8_t> bytes) {
+IndexedPixels decodePngRgb565(std::span<const uint8_t> bytes) {
     RowReader reader(bytes);
     const int passes = readRgbHeader(reader);
     if (passes == 0) throw PngError(std::string("cannot read picture: ") + reader.message);
@@ -117,8 +117,9 @@ std::vector<uint16_t> decodePngRgb565(std::span<const uint8_t> bytes) {
     if (png_get_rowbytes(reader.png, reader.info) != size_t{width} * 3)
         throw PngError("cannot read picture: not 8-bit RGB rows");
     std::vector<uint8_t> rows(size_t{width} * 3 * (passes > 1 ? height : 1));
-    std::vector<uint16_t> pixels(size_t{width} * height);
-    if (!readRgb565Rows(reader, passes, rows.data(), pixels.data()))
+    std::vector<uint16_t> packed(width);
+    IndexedPixels pixels(static_cast<int>(width), static_cast<int>(height));
+    if (!readRgb565Rows(reader, passes, rows.data(), packed.data(), pixels))
         throw PngError(std::string("cannot decode picture: ") + reader.message);
     return pixels;
 }

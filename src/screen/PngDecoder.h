@@ -6,6 +6,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Image.h"
+#include "screen/IndexedPixels.h"
 
 namespace zav {
 
@@ -16,9 +17,9 @@ struct PngError : std::runtime_error {
 // Decodes a PNG of any colour type and depth into 8-bit RGBA. Throws PngError on bad data.
 RgbaImage decodePng(std::span<const uint8_t> bytes);
 // Decodes a PNG of any colour type and depth straight into the screen's RGB565, row by row, alpha
-// dropped: no larger copy of the picture is made on the way (for an interlaced one, a 24-bit
-// copy). Throws PngError on bad data.
-std::vector<uint16_t> decodePngRgb565(std::span<const uint8_t> bytes);
+// dropped, each row indexed as it comes: no larger copy of the picture is made on the way (for an
+// interlaced one, a 24-bit copy). Throws PngError on bad data.
+IndexedPixels decodePngRgb565(std::span<const uint8_t> bytes);
 // The size a PNG's header gives, read without decoding its pixels; throws PngError as above.
 Size pngSize(std::span<const uint8_t> bytes);
 

@@ -28,7 +28,7 @@ Picture screenPicture(std::string_view holder) {
     const Size size = pngSize(bytes);
     // The carried bytes are read once a decoding: they need not stay in memory beside the pixels.
     Picture picture(size.width, size.height, [bytes] {
-        std::vector<uint16_t> pixels = decodePngRgb565(bytes);
+        IndexedPixels pixels = decodePngRgb565(bytes);
         releaseResidentPages(bytes);
         return pixels;
     });

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "AllPixels.h"
 #include "screen/BackgroundDecoding.h"
 #include "screen/Picture.h"
 #include "screen/ScreenPictures.h"
@@ -19,13 +20,15 @@ std::vector<uint16_t> countingUp(int count) {
     return pixels;
 }
 
+IndexedPixels countingUp(int width, int height) { return IndexedPixels(width, height, countingUp(width * height)); }
+
 }  // namespace
 
 TEST(Picture, MakesItsPixelsOnceWhenFirstReadAndRetriesAFailure) {
     int calls = 0;
     const Picture picture(3, 2, [&calls] {
         if (++calls == 1) throw std::runtime_error("not yet");
-        return countingUp(6);
+        return countingUp(3, 2);
     });
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(picture.width(), 3);
@@ -33,14 +36,16 @@ TEST(Picture, MakesItsPixelsOnceWhenFirstReadAndRetriesAFailure) {
     EXPECT_THROW(picture.pixel(0, 0), std::runtime_error);
     const Picture copy = picture;
     EXPECT_EQ(copy.pixel(2, 1), 5);
-    EXPECT_EQ(picture.row(1)[0], 3);
+    EXPECT_EQ(allPixels(picture), countingUp(6));
     EXPECT_EQ(calls, 2);
 }
 
 TEST(Picture, RefusesPixelsOfAnotherSize) {
     EXPECT_THROW(Picture(3, 2, countingUp(5)), std::invalid_argument);
-    const Picture lazy(3, 2, [] { return countingUp(7); });
+    const Picture lazy(3, 2, [] { return countingUp(3, 3); });
     EXPECT_THROW(lazy.pixel(0, 0), std::invalid_argument);
+    const Picture unfinished(3, 2, [] { return IndexedPixels(3, 2); });
+    EXPECT_THROW(unfinished.pixel(0, 0), std::invalid_argument);
 }
 
 // Run under ThreadSanitizer too: the loop reads while the decoding thread makes the pixels.
@@ -50,7 +55,7 @@ TEST(Picture, BackgroundDecodingAndTheLoopMakeEachPictureOnce) {
     for (int i = 0; i < 20; ++i)
         pictures.emplace_back(100, 100, [&calls] {
             ++calls;
-            return countingUp(10'000);
+            return countingUp(100, 100);
         });
     {
         BackgroundDecoding decoding;
@@ -64,7 +69,7 @@ TEST(Picture, LetGoMakesThePixelsAgainFromTheSourceOnlyWhereThereIsOne) {
     int calls = 0;
     const Picture picture(3, 2, [&calls] {
         ++calls;
-        return countingUp(6);
+        return countingUp(3, 2);
     });
     const Picture copy = picture;
     EXPECT_EQ(picture.pixel(2, 1), 5);
@@ -83,7 +88,7 @@ TEST(Picture, LetGoMakesThePixelsAgainFromTheSourceOnlyWhereThereIsOne) {
 // thread makes them, as the screen changes back and forth.
 TEST(Picture, LettingGoWhileTheDecodingThreadDecodesLeavesEveryPictureReadable) {
     std::vector<Picture> pictures;
-    for (int i = 0; i < 20; ++i) pictures.emplace_back(100, 100, [] { return countingUp(10'000); });
+    for (int i = 0; i < 20; ++i) pictures.emplace_back(100, 100, [] { return countingUp(100, 100); });
     const std::vector<Picture> first(pictures.begin(), pictures.begin() + 10);
     const std::vector<Picture> second(pictures.begin() + 10, pictures.end());
     BackgroundDecoding decoding;
@@ -103,7 +108,5 @@ TEST(ScreenPictures, KnowTheirSizeAtOnceAndDecodeToTheCarriedPixels) {
     const RgbaImage carried = programImage("pictures/Loading.png");
     ASSERT_EQ(loading.width(), carried.width);
     ASSERT_EQ(loading.height(), carried.height);
-    const std::vector<uint16_t> expected = rgb565Pixels(carried);
-    for (int y = 0; y < loading.height(); ++y)
-        ASSERT_TRUE(std::equal(loading.row(y), loading.row(y) + loading.width(), expected.begin() + y * carried.width));
+    EXPECT_EQ(allPixels(loading), rgb565Pixels(carried));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AllPixels.h"
 #include "screen/Picture.h"
 #include "screen/PngDecoder.h"
 
@@ -115,7 +116,7 @@ TEST(PngDecoder, DecodesEveryEncodingStraightToTheScreensPixels) {
         // Sixteen-bit samples are taken as they are, where the RGBA reader takes them for linear
         // light: they give the 8-bit picture of the same samples.
         const Encoding reference = e.bitDepth == 16 ? Encoding{"", e.colorType, 8} : e;
-        EXPECT_EQ(decodePngRgb565(encodedPng(e)), rgb565Pixels(decodePng(encodedPng(reference)))) << e.what;
+        EXPECT_EQ(allPixels(decodePngRgb565(encodedPng(e))), rgb565Pixels(decodePng(encodedPng(reference)))) << e.what;
     }
 }
 

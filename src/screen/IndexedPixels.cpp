@@ -1,0 +1,93 @@
+#include "screen/IndexedPixels.h"
+
+#include <stdexcept>
+
+namespace zav {
+
+namespace {
+
+constexpr size_t kPaletteSize = 256;
+
+}  // namespace
+
+IndexedPixels::IndexedPixels(int width, int height) : width_(width), height_(height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("a picture needs a width and a height");
+    rows_.reserve(height);
+    low_.resize(static_cast<size_t>(width) * height);
+    indexOf_.resize(size_t{1} << 16);
+}
+
+IndexedPixels::IndexedPixels(int width, int height, std::span<const uint16_t> pixels) : IndexedPixels(width, height) {
+    if (pixels.size() != low_.size()) throw std::invalid_argument("picture size does not match its pixels");
+    for (int y = 0; y < height; ++y) addRow(pixels.data() + static_cast<size_t>(y) * width);
+}
+
+void IndexedPixels::addRow(const uint16_t* pixels) {
+    if (complete()) throw std::invalid_argument("more rows than the picture has");
+    uint8_t* low = low_.data() + rows_.size() * width_;
+    bool indexed = indexRow(pixels, low);
+    if (!indexed && palettes_.size() > bandStart_) {
+        // The band's palette is full: the row starts a new one.
+        bandStart_ = palettes_.size();
+        indexed = indexRow(pixels, low);
+    }
+    if (indexed) {
+        rows_.push_back({static_cast<uint32_t>(bandStart_), false});
+    } else {
+        const size_t at = high_.size();
+        high_.resize(at + width_);
+        for (int x = 0; x < width_; ++x) {
+            low[x] = static_cast<uint8_t>(pixels[x]);
+            high_[at + x] = static_cast<uint8_t>(pixels[x] >> 8);
+        }
+        rows_.push_back({static_cast<uint32_t>(at), true});
+    }
+    if (complete()) finish();
+}
+
+// Indexes the row in the band's palette, adding its new colours; if they do not fit, leaves the
+// palette as it was and returns false.
+bool IndexedPixels::indexRow(const uint16_t* pixels, uint8_t* indices) {
+    const size_t before = palettes_.size();
+    for (int x = 0; x < width_; ++x) {
+        const uint16_t colour = pixels[x];
+        size_t index = indexOf_[colour];
+        if (bandStart_ + index >= palettes_.size() || palettes_[bandStart_ + index] != colour) {
+            index = palettes_.size() - bandStart_;
+            if (index == kPaletteSize) {
+                palettes_.resize(before);
+                return false;
+            }
+            indexOf_[colour] = static_cast<uint8_t>(index);
+            palettes_.push_back(colour);
+        }
+        indices[x] = static_cast<uint8_t>(index);
+    }
+    return true;
+}
+
+void IndexedPixels::finish() {
+    std::vector<uint8_t>().swap(indexOf_);
+    palettes_.shrink_to_fit();
+    high_.shrink_to_fit();
+}
+
+void IndexedPixels::copy(int x, int y, int count, uint16_t* to) const {
+    const Row& row = rows_[y];
+    const uint8_t* low = low_.data() + static_cast<size_t>(y) * width_ + x;
+    if (!row.wide) {
+        const uint16_t* palette = palettes_.data() + row.at;
+        for (int i = 0; i < count; ++i) to[i] = palette[low[i]];
+    } else {
+        const uint8_t* high = high_.data() + row.at + x;
+        for (int i = 0; i < count; ++i) to[i] = static_cast<uint16_t>(low[i] | high[i] << 8);
+    }
+}
+
+uint16_t IndexedPixels::pixel(int x, int y) const {
+    uint16_t colour;
+    copy(x, y, 1, &colour);
+    return colour;
+}
+
+}  // namespace zav
