@@ -1,5 +1,6 @@
 #include "screen/IndexedPixels.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -32,7 +33,8 @@ IndexedPixels::IndexedPixels(int width, int height) : width_(width), height_(hei
     if (width <= 0 || height <= 0) throw std::invalid_argument("a picture needs a width and a height");
     rows_.reserve(height);
     low_.resize(static_cast<size_t>(width) * height);
-    indexOf_.resize(size_t{1} << 16);
+    band_ = std::make_unique<BandColours>();
+    band_->clear();
 }
 
 IndexedPixels::IndexedPixels(int width, int height, std::span<const uint16_t> pixels) : IndexedPixels(width, height) {
@@ -46,7 +48,7 @@ void IndexedPixels::addRow(const uint16_t* pixels) {
     bool indexed = indexRow(pixels, low);
     if (!indexed && palettes_.size() > bandStart_) {
         // The band's palette is full: the row starts a new one.
-        bandStart_ = palettes_.size();
+        startBand(palettes_.size());
         indexed = indexRow(pixels, low);
     }
     if (indexed) {
@@ -66,28 +68,55 @@ void IndexedPixels::addRow(const uint16_t* pixels) {
 // Indexes the row in the band's palette, adding its new colours; if they do not fit, leaves the
 // palette as it was and returns false.
 bool IndexedPixels::indexRow(const uint16_t* pixels, uint8_t* indices) {
+    BandColours& band = *band_;
     const size_t before = palettes_.size();
     for (int x = 0; x < width_; ++x) {
         const uint16_t colour = pixels[x];
-        size_t index = indexOf_[colour];
-        if (bandStart_ + index >= palettes_.size() || palettes_[bandStart_ + index] != colour) {
-            index = palettes_.size() - bandStart_;
+        if (x > 0 && colour == pixels[x - 1]) {  // runs are common, and need no look-up
+            indices[x] = indices[x - 1];
+            continue;
+        }
+        const size_t slot = band.slotOf(colour);
+        if (band.index[slot] < 0) {
+            const size_t index = palettes_.size() - bandStart_;
             if (index == kPaletteSize) {
                 palettes_.resize(before);
+                startBand(bandStart_);
                 return false;
             }
-            indexOf_[colour] = static_cast<uint8_t>(index);
+            band.colour[slot] = colour;
+            band.index[slot] = static_cast<int16_t>(index);
             palettes_.push_back(colour);
         }
-        indices[x] = static_cast<uint8_t>(index);
+        indices[x] = static_cast<uint8_t>(band.index[slot]);
     }
     return true;
 }
 
+// Starts the band's palette at `at`, with the colours the palettes already have from there.
+void IndexedPixels::startBand(size_t at) {
+    bandStart_ = at;
+    band_->clear();
+    for (size_t i = at; i < palettes_.size(); ++i) {
+        const size_t slot = band_->slotOf(palettes_[i]);
+        band_->colour[slot] = palettes_[i];
+        band_->index[slot] = static_cast<int16_t>(i - at);
+    }
+}
+
 void IndexedPixels::finish() {
-    std::vector<uint8_t>().swap(indexOf_);
+    band_.reset();
     palettes_.shrink_to_fit();
     high_.shrink_to_fit();
+}
+
+void IndexedPixels::BandColours::clear() { std::fill_n(index, kSlots, int16_t{-1}); }
+
+// Linear probing from a multiplicative hash: the palette fills at most half the slots.
+size_t IndexedPixels::BandColours::slotOf(uint16_t wanted) const {
+    size_t slot = static_cast<uint16_t>(wanted * 40503u) >> 7;
+    while (index[slot] >= 0 && colour[slot] != wanted) slot = (slot + 1) % kSlots;
+    return slot;
 }
 
 void IndexedPixels::copy(int x, int y, int count, uint16_t* to) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -33,7 +34,17 @@ private:
         uint32_t at = 0;  // where its palette starts, or for a wide row, its high bytes
         bool wide = false;
     };
+    // While rows come: the band's colours, found by their hash. Small, so that making a picture
+    // takes little room beside it.
+    struct BandColours {
+        static constexpr size_t kSlots = 512;
+        uint16_t colour[kSlots];
+        int16_t index[kSlots];  // -1 where the slot is free
+        void clear();
+        size_t slotOf(uint16_t colour) const;
+    };
     bool indexRow(const uint16_t* pixels, uint8_t* indices);
+    void startBand(size_t at);
     void finish();
 
     int width_ = 0;
@@ -42,10 +53,8 @@ private:
     std::vector<uint8_t> low_;  // a byte for each pixel: index, or a wide row's low byte
     std::vector<uint16_t> palettes_;
     std::vector<uint8_t> high_;
-    // While rows come: where the band's palette starts, and each colour's index in it (valid
-    // where the palette has that colour at that index, so a new band needs no clearing).
-    size_t bandStart_ = 0;
-    std::vector<uint8_t> indexOf_;
+    size_t bandStart_ = 0;  // where the palette of the rows coming starts
+    std::unique_ptr<BandColours> band_;
 };
 
 }  // namespace zav
