@@ -33,7 +33,7 @@ private:
     std::optional<Framebuffer> acquire(Size) override {
         return Framebuffer{image_.pixels.data(), image_.pitch(), image_.size, kFormat};
     }
-    bool push(const std::vector<SDL_Rect>&, bool) override { return true; }
+    bool push(const std::vector<Piece>&, bool) override { return true; }
     Image& image_;
 };
 
