@@ -27,9 +27,12 @@ Picture screenPicture(std::string_view holder) {
     const auto bytes = carriedPicture("pictures/" + std::string(holder) + ".png");
     const Size size = pngSize(bytes);
     // The carried bytes are read once a decoding: they need not stay in memory beside the pixels.
+    // Reading any of them maps the neighbouring pages too (the system maps what it has around a
+    // page read), so all the carried pictures' pages are let go, not only this one's.
+    releaseResidentPages(embeddedAssetsSpan());
     Picture picture(size.width, size.height, [bytes] {
         std::vector<uint16_t> pixels = decodePngRgb565(bytes);
-        releaseResidentPages(bytes);
+        releaseResidentPages(embeddedAssetsSpan());
         return pixels;
     });
     decoded.emplace(std::string(holder), picture);

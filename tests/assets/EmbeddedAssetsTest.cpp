@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -27,6 +28,17 @@ TEST(EmbeddedAssets, EachAssetHoldsExactlyTheFileBytes) {
         const std::vector<uint8_t> expected = fileBytes(name);
         ASSERT_FALSE(expected.empty());
         EXPECT_EQ(std::vector<uint8_t>(embedded.begin(), embedded.end()), expected);
+    }
+}
+
+TEST(EmbeddedAssets, TheSpanOfAllHoldsEachAsset) {
+    const std::span<const uint8_t> all = embeddedAssetsSpan();
+    const std::less<const uint8_t*> before;
+    for (const char* name : {"kurzor1.png", "mainicon.png", "font.png", "pictures/Clouds2.png", "pictures/text6.png"}) {
+        SCOPED_TRACE(name);
+        const std::span<const uint8_t> asset = embeddedAsset(name);
+        EXPECT_FALSE(before(asset.data(), all.data()));
+        EXPECT_FALSE(before(all.data() + all.size(), asset.data() + asset.size()));
     }
 }
 

@@ -56,6 +56,10 @@ SdlVideoSession::SdlVideoSession() {
     // client's properties in the environment. Set here, before SDL starts its first thread: the
     // environment is not safe to change while other threads may read it. A role the user set stays.
     SDL_setenv("PULSE_PROP_media.role", "music", 0);
+    // The disk reads keys, never typed text, so the X input method SDL opens needs no compose
+    // sequences: the locale's table (half a megabyte of text) took 13 ms to parse before the
+    // window and 0.5 MiB to hold. A file the user named stays.
+    SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
     const bool narrowed = keepOffUnreachableWayland();
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         if (narrowed) throw std::runtime_error(kNoDisplay);
