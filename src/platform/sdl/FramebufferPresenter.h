@@ -35,8 +35,9 @@ protected:
         std::optional<Band> band = std::nullopt;
     };
 
-    // The image to draw into for a window of the given size, ready for writing, or nothing when
-    // this path cannot give one.
+    // The image to draw into for a window of the given size, ready for writing (a band again only
+    // once the display has read what was pushed from it), or nothing when this path cannot give one.
+    // Asked once per frame, and again for each further band the frame needs.
     virtual std::optional<Framebuffer> acquire(Size window) = 0;
     // Shows the given pieces of the image acquired last in the window (all of the window when
     // `whole`), and ends the writing. False when the display refused them.
