@@ -41,13 +41,18 @@ void readHeader(png_image& image, std::span<const uint8_t> bytes) {
 // libpng's own reader, for reading row by row. Its failures arrive by longjmp: the functions that
 // call into it below keep only plain data in their frames, and turn a failure into false.
 struct RowReader {
+    // How many more bytes are read before the progress is told again.
+    static constexpr size_t kProgressStep = size_t(64) << 10;
+
     std::span<const uint8_t> bytes;
+    const ReadProgress& progress;
     size_t at = 0;
+    size_t told = 0;
     char message[200] = "";
     png_structp png = nullptr;
     png_infop info = nullptr;
 
-    explicit RowReader(std::span<const uint8_t> in) : bytes(in) {
+    RowReader(std::span<const uint8_t> in, const ReadProgress& told) : bytes(in), progress(told) {
         png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, failed, ignored);
         if (png) info = png_create_info_struct(png);
         if (!info) {
@@ -71,6 +76,10 @@ struct RowReader {
         if (length > reader->bytes.size() - reader->at) png_error(png, "the picture ends early");
         std::memcpy(out, reader->bytes.data() + reader->at, length);
         reader->at += length;
+        if (reader->progress && reader->at - reader->told >= kProgressStep) {
+            reader->told = reader->at;
+            reader->progress(reader->bytes.first(reader->at));
+        }
     }
 };
 
@@ -107,8 +116,8 @@ bool readRgb565Rows(RowReader& r, int passes, uint8_t* rows, uint16_t* packed, I
 
 }  // namespace
 
-IndexedPixels decodePngRgb565(std::span<const uint8_t> bytes) {
-    RowReader reader(bytes);
+IndexedPixels decodePngRgb565(std::span<const uint8_t> bytes, const ReadProgress& progress) {
+    RowReader reader(bytes, progress);
     const int passes = readRgbHeader(reader);
     if (passes == 0) throw PngError(std::string("cannot read picture: ") + reader.message);
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);

@@ -26,12 +26,14 @@ Picture screenPicture(std::string_view holder) {
     if (auto it = decoded.find(holder); it != decoded.end()) return it->second;
     const auto bytes = carriedPicture("pictures/" + std::string(holder) + ".png");
     const Size size = pngSize(bytes);
-    // The carried bytes are read once a decoding: they need not stay in memory beside the pixels.
-    // Reading any of them maps the neighbouring pages too (the system maps what it has around a
-    // page read), so all the carried pictures' pages are let go, not only this one's.
+    // The carried bytes are read once a decoding, from first to last: they need not stay in
+    // memory beside the pixels, nor those already read while the rest are. Reading any of them
+    // maps the neighbouring pages too (the system maps what it has around a page read), so all
+    // the carried pictures' pages are let go at the end, not only this one's.
     releaseResidentPages(embeddedAssetsSpan());
     Picture picture(size.width, size.height, [bytes] {
-        IndexedPixels pixels = decodePngRgb565(bytes);
+        IndexedPixels pixels =
+            decodePngRgb565(bytes, [](std::span<const uint8_t> read) { releaseResidentPages(read); });
         releaseResidentPages(embeddedAssetsSpan());
         return pixels;
     });

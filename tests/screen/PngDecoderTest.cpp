@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AllPixels.h"
+#include "assets/EmbeddedAssets.h"
 #include "screen/Picture.h"
 #include "screen/PngDecoder.h"
 
@@ -118,6 +119,21 @@ TEST(PngDecoder, DecodesEveryEncodingStraightToTheScreensPixels) {
         const Encoding reference = e.bitDepth == 16 ? Encoding{"", e.colorType, 8} : e;
         EXPECT_EQ(allPixels(decodePngRgb565(encodedPng(e))), rgb565Pixels(decodePng(encodedPng(reference)))) << e.what;
     }
+}
+
+// The carried pictures' bytes are let go as a decoding reads them; the decoding tells how far it is.
+TEST(PngDecoder, TellsHowManyBytesItHasReadAsItGoesOn) {
+    const std::span<const uint8_t> bytes = embeddedAsset("pictures/Matrix.png");
+    ASSERT_GT(bytes.size(), size_t(256) << 10);
+    std::vector<size_t> told;
+    const IndexedPixels pixels = decodePngRgb565(bytes, [&](std::span<const uint8_t> read) {
+        EXPECT_EQ(read.data(), bytes.data());
+        EXPECT_TRUE(told.empty() || read.size() > told.back());
+        told.push_back(read.size());
+    });
+    EXPECT_GE(told.size(), 4u);
+    EXPECT_LE(told.back(), bytes.size());
+    EXPECT_EQ(allPixels(pixels), allPixels(decodePngRgb565(bytes)));
 }
 
 // Run under LeakSanitizer too: every refusal gives the reader back.
