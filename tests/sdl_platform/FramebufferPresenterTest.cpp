@@ -80,11 +80,11 @@ TEST(FramebufferPresenter, ANewImageIsDrawnAndShownWholeOnItsFirstPresent) {
         MemoryPresenter presenter;
         for (const Size size : {Size{200, 150}, c.window}) {  // a first window, then a resize
             presenter.resize(size);
-            ASSERT_TRUE(presenter.present(screen.data(), small, size));
+            ASSERT_TRUE(presenter.present(screen.data(), {}, small, size));
             EXPECT_EQ(untouchedPixels(presenter.image()), 0) << "every pixel drawn, bars black";
             EXPECT_TRUE(presenter.pushedWhole || pushedArea(presenter, size) == size.width * size.height);
         }
-        ASSERT_TRUE(presenter.present(screen.data(), small, c.window));
+        ASSERT_TRUE(presenter.present(screen.data(), {}, small, c.window));
         EXPECT_FALSE(presenter.pushedWhole);
         EXPECT_LT(pushedArea(presenter, c.window), c.window.width * c.window.height / 50) << "only the change";
     }
@@ -94,7 +94,7 @@ TEST(FramebufferPresenter, SaysSoWhenTheDisplayRefusesWhatWasPushed) {
     const std::vector<uint16_t> screen(size_t(ScreenWidth) * ScreenHeight, 0xFFFF);
     MemoryPresenter presenter;
     presenter.resize({ScreenWidth, ScreenHeight});
-    EXPECT_TRUE(presenter.present(screen.data(), {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}));
+    EXPECT_TRUE(presenter.present(screen.data(), {}, {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}));
     presenter.displayTakes = false;
-    EXPECT_FALSE(presenter.present(screen.data(), {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}));
+    EXPECT_FALSE(presenter.present(screen.data(), {}, {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}));
 }

@@ -67,7 +67,7 @@ TEST_P(EveryWay, ShowsTheReferenceFrameExactly) {
         // The window is mapped, and the frame reaches the server, a little later.
         std::vector<uint32_t> shown;
         for (int i = 0; i < 200 && differing(shown).first != 0; ++i) {
-            display.present(frame.data(), {{0, 0, ScreenWidth, ScreenHeight}});
+            display.present(frame.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}});
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             shown = shownPixels(reader, window.x11->window, {ScreenWidth, ScreenHeight});
         }

@@ -30,7 +30,8 @@ void FramebufferPresenter::convert(int width, int height, const uint16_t* from, 
     else SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB565, from, kScreenPitch, format, to, pitch);
 }
 
-bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Rect>& dirty, Size window) {
+bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
+                                   const std::vector<Rect>& dirty, Size window) {
     // A window of no size (not configured yet) shows nothing.
     if (window.width <= 0 || window.height <= 0) return true;
     const std::optional<Framebuffer> target = acquire(window);
@@ -42,7 +43,7 @@ bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Rec
 
     const Rect screen{0, 0, ScreenWidth, ScreenHeight};
     static const std::vector<Rect> whole{screen};
-    const std::vector<Rect>& changed = fresh ? whole : dirty;
+    const std::vector<Rect>& changed = fresh ? whole : copiesAsDirty(copies, dirty, copiedAsDirty_);
     const bool wholeScreen = std::find(changed.begin(), changed.end(), screen) != changed.end();
     const Rect viewport = letterbox(target->size);
     const Rect area{0, 0, target->size.width, target->size.height};

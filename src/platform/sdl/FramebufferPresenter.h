@@ -14,7 +14,8 @@ namespace zav {
 // own the image and the pushing.
 class FramebufferPresenter : public SdlPresenter {
 public:
-    bool present(const uint16_t* pixels, const std::vector<Rect>& dirty, Size window) final;
+    bool present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
+                 Size window) final;
 
 protected:
     // A window-sized image: `format` is an SDL pixel format; black is all bits clear.
@@ -59,6 +60,7 @@ private:
     const uint8_t* stretchedRow(const uint16_t* pixels, Uint32 format, int screenRow);
 
     // Kept between frames, so a frame allocates nothing.
+    std::vector<Rect> copiedAsDirty_;
     std::vector<SDL_Rect> pushed_;
     // The taps of every column and row of the viewport they were worked out for.
     Rect tapsViewport_;
