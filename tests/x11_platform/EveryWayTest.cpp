@@ -38,10 +38,21 @@ TEST_P(EveryWay, ShowsTheReferenceFrameExactly) {
     ::Display* reader = XOpenDisplay(server.display().c_str());
     ASSERT_NE(reader, nullptr);
     const std::vector<uint16_t> frame = referenceFrame();
-    std::vector<uint32_t> wanted(frame.size());
-    SDL_ConvertPixels(ScreenWidth, ScreenHeight, SDL_PIXELFORMAT_RGB565, frame.data(), ScreenWidth * 2,
-                      SDL_PIXELFORMAT_RGB888, wanted.data(), ScreenWidth * 4);
-    for (uint32_t& pixel : wanted) pixel &= 0xFFFFFF;
+    auto colours = [](const std::vector<uint16_t>& screen) {
+        std::vector<uint32_t> converted(screen.size());
+        SDL_ConvertPixels(ScreenWidth, ScreenHeight, SDL_PIXELFORMAT_RGB565, screen.data(), ScreenWidth * 2,
+                          SDL_PIXELFORMAT_RGB888, converted.data(), ScreenWidth * 4);
+        for (uint32_t& pixel : converted) pixel &= 0xFFFFFF;
+        return converted;
+    };
+    // The next frame: all of it moved left by 2 and up by 3, copied, and what comes in drawn.
+    const ScreenCopy moved{{2, 3, ScreenWidth - 2, ScreenHeight - 3}, -2, -3};
+    const std::vector<Rect> comingIn{{ScreenWidth - 2, 0, 2, ScreenHeight - 3}, {0, ScreenHeight - 3, ScreenWidth, 3}};
+    std::vector<uint16_t> next = frame;
+    applyCopy(next.data(), moved);
+    for (const Rect& r : comingIn)
+        for (int y = r.top; y < r.bottom(); ++y)
+            for (int x = r.left; x < r.right(); ++x) next[size_t(y) * ScreenWidth + x] = uint16_t(x * 977 + y * 31);
 
     const struct {
         const char* name;
@@ -57,6 +68,7 @@ TEST_P(EveryWay, ShowsTheReferenceFrameExactly) {
         display.createWindow("Z.A.V - Korvath", RgbaImage{32, 32, std::vector<uint8_t>(32 * 32 * 4, 255)});
         ASSERT_EQ(display.presentPath(), way.path) << way.name;
         display.showWindow({0, 0, ScreenWidth, ScreenHeight});
+        std::vector<uint32_t> wanted = colours(frame);
         // The pixels differing, and the first of them.
         auto differing = [&](const std::vector<uint32_t>& shown) {
             std::pair<size_t, size_t> found{shown.size() == wanted.size() ? 0 : wanted.size(), 0};
@@ -72,9 +84,22 @@ TEST_P(EveryWay, ShowsTheReferenceFrameExactly) {
             shown = shownPixels(reader, window.x11->window, {ScreenWidth, ScreenHeight});
         }
         ASSERT_EQ(shown.size(), wanted.size()) << way.name;
-        const auto [count, first] = differing(shown);
-        EXPECT_EQ(count, 0u) << way.name << ": first at " << first % ScreenWidth << "," << first / ScreenWidth
-                             << std::hex << ", shown " << shown[first] << ", wanted " << wanted[first];
+        auto expectWanted = [&](const char* frameName) {
+            const auto [count, first] = differing(shown);
+            EXPECT_EQ(count, 0u) << way.name << ", " << frameName << ": first at " << first % ScreenWidth << ","
+                                 << first / ScreenWidth << std::hex << ", shown " << shown[first] << ", wanted "
+                                 << wanted[first];
+        };
+        expectWanted("the frame");
+
+        // Presented once: copied twice, it would be moved twice.
+        display.present(next.data(), {moved}, comingIn);
+        wanted = colours(next);
+        for (int i = 0; i < 200 && differing(shown).first != 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            shown = shownPixels(reader, window.x11->window, {ScreenWidth, ScreenHeight});
+        }
+        expectWanted("the frame moved");
     }
     XCloseDisplay(reader);
 }

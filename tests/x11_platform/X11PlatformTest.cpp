@@ -178,6 +178,25 @@ TEST_F(X11PlatformTest, EachPathPresentsOnlyTheDirtyRectangles) {
     }
 }
 
+// A copy within the window from a part off the X screen has nothing to copy: the server says so,
+// and the next frame draws the whole window.
+TEST_F(X11PlatformTest, SharedMemoryDrawsAllAfterACopyFromAPartNotShown) {
+    start({PresentPath::X11SharedMemory});
+    display().showWindow({1000, 0, ScreenWidth, ScreenHeight});  // columns 280 on are off the screen
+    for (int i = 0; i < 200 && !(viewable() && onServer().left == 1000); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}});
+    ASSERT_EQ(shownOnceEqual(150, 100, packed(pixel(150, 100))), packed(pixel(150, 100)));
+
+    const ScreenCopy fromOffScreen{{400, 0, 200, ScreenHeight}, -300, 0};
+    applyCopy(screen.data(), fromOffScreen);
+    ASSERT_NE(packed(pixel(150, 100)), shown(150, 100));
+    display().present(screen.data(), {fromOffScreen}, {{0, 0, 1, 1}});
+    display().present(screen.data(), {}, {{5, 5, 1, 1}});
+    EXPECT_EQ(shownOnceEqual(150, 100, packed(pixel(150, 100))), packed(pixel(150, 100)));
+    EXPECT_EQ(shown(250, 300), packed(pixel(250, 300)));
+}
+
 TEST_F(X11PlatformTest, SharedMemoryDrawsNoFrameWhileTheServerMayStillReadTheLast) {
     start({PresentPath::X11SharedMemory});
     show(ScreenWidth, ScreenHeight);

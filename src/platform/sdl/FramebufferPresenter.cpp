@@ -36,16 +36,19 @@ bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Scr
     if (window.width <= 0 || window.height <= 0) return true;
     const std::optional<Framebuffer> target = acquire(window);
     if (!target) return false;
-    const bool fresh = target->pixels != drawn_ || target->size != drawnSize_;
+    const bool lost = windowLostPixels();
+    const bool fresh = lost || target->pixels != drawn_ || target->size != drawnSize_;
     drawn_ = target->pixels;
     drawnSize_ = target->size;
     pixelOf_ = target->pixelOf;
 
     const Rect screen{0, 0, ScreenWidth, ScreenHeight};
     static const std::vector<Rect> whole{screen};
-    const std::vector<Rect>& changed = fresh ? whole : copiesAsDirty(copies, dirty, copiedAsDirty_);
-    const bool wholeScreen = std::find(changed.begin(), changed.end(), screen) != changed.end();
     const Rect viewport = letterbox(target->size);
+    const bool unscaled = viewport.width == ScreenWidth && viewport.height == ScreenHeight;
+    const bool copied = !fresh && unscaled && !copies.empty() && copyInWindow(copies, viewport);
+    const std::vector<Rect>& changed = fresh ? whole : copied ? dirty : copiesAsDirty(copies, dirty, copiedAsDirty_);
+    const bool wholeScreen = std::find(changed.begin(), changed.end(), screen) != changed.end();
     const Rect area{0, 0, target->size.width, target->size.height};
 
     if (fresh)

@@ -35,6 +35,12 @@ protected:
     // Shows the given window rectangles of the image acquired last (the whole window when
     // `whole`), and ends the writing. False when the display refused them.
     virtual bool push(const std::vector<SDL_Rect>& rects, bool whole) = 0;
+    // Copies what the window shows, in order, before the next push: each screen copy placed by the
+    // unscaled `viewport`. False when this path cannot copy; the copies' targets are then drawn.
+    virtual bool copyInWindow(const std::vector<ScreenCopy>&, const Rect& /*viewport*/) { return false; }
+    // True, once, when a copy since the last call read pixels the window did not show (covered,
+    // off the display): the window is then drawn whole.
+    virtual bool windowLostPixels() { return false; }
 
 private:
     // Draws the screen's pixels shown in `output` (window pixels inside the viewport).

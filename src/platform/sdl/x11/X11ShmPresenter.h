@@ -16,8 +16,9 @@ namespace zav {
 //
 // The server reads the image while it handles a frame's requests; the next frame is drawn only
 // after the server reports the last of them complete (at 60 Hz long since), so it never copies a
-// half-drawn frame. Requests of the two connections may pass each other: one that reaches a window
-// not yet shown is lost, and the window's first exposure has the whole screen presented again.
+// half-drawn frame. Where the window shows the screen unscaled, a moved part of the screen is
+// copied within the window instead, ahead of the frame's puts. Requests of the two connections may pass each other: one
+// that reaches a window not yet shown is lost, and the window's first exposure has the whole screen presented again.
 class X11ShmPresenter final : public FramebufferPresenter {
 public:
     // Nothing when the server cannot share memory with this process (a remote display) or the
@@ -49,6 +50,8 @@ private:
     X11ShmPresenter(Connection connection, uint32_t windowId, const Layout& layout);
     std::optional<Framebuffer> acquire(Size window) override;
     bool push(const std::vector<SDL_Rect>& rects, bool whole) override;
+    bool copyInWindow(const std::vector<ScreenCopy>& copies, const Rect& viewport) override;
+    bool windowLostPixels() override;
     // Waits until the server has finished the last frame's requests; false when the connection broke
     // or the server refused a request (the memory is no longer shared, the window is gone).
     bool awaitCompletion();
@@ -62,6 +65,8 @@ private:
     std::unique_ptr<Image> image_;
     // The sequence number of the request whose completion is awaited, if any.
     std::optional<uint32_t> pending_;
+    // The server reported a copy that read pixels the window did not show.
+    bool lostPixels_ = false;
 };
 
 }  // namespace zav
