@@ -68,6 +68,7 @@ protected:
     TImage cover{&clip, "Cover"};
 
     void SetUp() override {
+        display.keepShown();
         form.setClientSize(Surface::Width, Surface::Height);
         background.setBounds({0, 0, Surface::Width, Surface::Height});
         background.setPicture(numbered(Surface::Width, Surface::Height));

@@ -63,8 +63,10 @@ TEST_F(RedrawTest, ARollTickCopiesTheRollInsideItsFrameAndDrawsOneRow) {
 }
 
 // Through strip passes, a visit to the credits with the roll's restarts and the way back, what
-// the display shows is the screen a full redraw gives.
+// the display shows is the screen a full redraw gives. It starts from a whole frame.
 TEST_F(RedrawTest, WhatTheDisplayShowsStaysTheScreen) {
+    disk.display.keepShown();
+    f->invalidateAll();
     auto showsTheScreen = [&] {
         Surface redrawn;
         paintRect(*f, Surface::bounds(), redrawn);

@@ -42,6 +42,7 @@ void FakeDisplay::present(const uint16_t* pixels, const std::vector<ScreenCopy>&
     ++presents;
     lastCopies = copies;
     lastDirty = dirty;
+    if (shown.empty()) return;
     for (const ScreenCopy& copy : copies) applyCopy(shown.data(), copy);
     for (const Rect& rect : dirty)
         for (int y = rect.top; y < rect.bottom(); ++y) {

@@ -34,9 +34,11 @@ public:
     int presents = 0;
     std::vector<ScreenCopy> lastCopies;
     std::vector<Rect> lastDirty;
-    // What the window shows, 640 x 480 RGB565, black at first: each present applies its copies to
-    // it, then takes the dirty rectangles from the screen buffer.
-    std::vector<uint16_t> shown = std::vector<uint16_t>(size_t{ScreenWidth} * ScreenHeight, 0);
+    // What the window shows, 640 x 480 RGB565, once asked for (black then): each present applies
+    // its copies to it, then takes the dirty rectangles from the screen buffer. Left empty, so
+    // benchmarks time the toolkit alone.
+    std::vector<uint16_t> shown;
+    void keepShown() { shown.assign(size_t{ScreenWidth} * ScreenHeight, 0); }
 
     void createWindow(const std::string& title, const RgbaImage& icon) override;
     Size desktopSize() const override { return desktop; }
