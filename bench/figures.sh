@@ -8,9 +8,9 @@
 #    20 s, the median ratio shown: the menu playing Psycho beside openmpt123 playing the same
 #    module plus a bare SDL2 program scrolling an info-strip-sized rectangle at 60 Hz in an X
 #    server of its own (bench/figures/FloorStrip.cpp); the credits with the music against the
-#    menu with it; the menu muted against the strip program alone. Both play in real time: the
-#    disk into SDL's disk audio driver, which writes at the sound's own pace, openmpt123 into a
-#    pipe read at that pace. Beside them runs the least any 60 Hz X client costs, one put a frame
+#    menu with it, the two taking turns window by window; the menu muted against the strip
+#    program alone. Both play in real time: the disk into SDL's disk audio driver, which writes
+#    at the sound's own pace, openmpt123 into a pipe read at that pace. Beside them runs the least any 60 Hz X client costs, one put a frame
 #    on the X connection itself (bench/figures/FrameFloor.cpp), as a stricter floor;
 #  - peak resident memory of the disk, and of the guardian if one was started, against
 #    openmpt123 playing the same module;
@@ -124,44 +124,45 @@ export DISPLAY=$disk_display
 # All past their start: the song loaded, the first buffers rendered.
 sleep 1
 
-# measure NAME: $windows windows of CPU time, a line each in $work/NAME: the disk, openmpt123,
-# the SDL2 strip program, the X client. The machine's load varies from one window to the next;
-# all of them see the same.
+# measure NAME: a window of CPU time, a line appended to $work/NAME: the disk, openmpt123, the
+# SDL2 strip program, the X client. The machine's load varies from one window to the next; all of
+# them see the same.
 measure() {
-  local window before
-  for ((window = 0; window < windows; ++window)); do
-    before=("$(cpu_ms "$zav")" "$(cpu_ms "$openmpt")" "$(cpu_ms "$strip")" "$(cpu_ms "$floor")")
-    sleep "$seconds"
-    echo "$(($(cpu_ms "$zav") - before[0])) $(($(cpu_ms "$openmpt") - before[1]))" \
-      "$(($(cpu_ms "$strip") - before[2])) $(($(cpu_ms "$floor") - before[3]))"
-  done >"$work/$1"
+  local before=("$(cpu_ms "$zav")" "$(cpu_ms "$openmpt")" "$(cpu_ms "$strip")" "$(cpu_ms "$floor")")
+  sleep "$seconds"
+  echo "$(($(cpu_ms "$zav") - before[0])) $(($(cpu_ms "$openmpt") - before[1]))" \
+    "$(($(cpu_ms "$strip") - before[2])) $(($(cpu_ms "$floor") - before[3]))" >>"$work/$1"
 }
 # median NAME EXPRESSION: the window of NAME with the median ratio EXPRESSION ($1 the disk, $2
-# openmpt123, $3 the strip program, $4 the X client): the ratio, then the window's figures.
+# openmpt123, $3 the strip program, $4 the X client, in the file's order): the ratio, then the
+# window's figures.
 median() {
   awk "{printf \"%.2f %s\\n\", $2, \$0}" "$work/$1" | sort -g | sed -n "$(((windows + 1) / 2))p"
 }
 
-echo "Measuring $windows x $seconds s of the menu playing..." >&2
-measure playing
-echo "Measuring $windows x $seconds s of the credits playing..." >&2
-focus_disk
-xdotool mousemove 8 380 sleep 0.3 click 1
-wait_until 10 "the credits" pictures_show match 10 10 300 130 "$pictures/Credits.png"
-measure credits
-xdotool click 1
-wait_until 10 "the menu" pictures_show match 0 0 640 420 "$pictures/ImageMenuPozadi.png"
+# The menu and the credits take turns, so each window of the credits has one of the menu beside
+# it in time, under much the same load.
+echo "Measuring $windows x $seconds s of the menu playing, each followed by as long in the credits..." >&2
+xdotool mousemove 300 100
+for ((window = 0; window < windows; ++window)); do
+  measure playing
+  focus_disk
+  xdotool mousemove 8 380 sleep 0.3 click 1
+  wait_until 10 "the credits" pictures_show match 10 10 300 130 "$pictures/Credits.png"
+  measure credits
+  xdotool click 1 mousemove 300 100
+  wait_until 10 "the menu" pictures_show match 0 0 640 420 "$pictures/ImageMenuPozadi.png"
+done
 echo "Measuring $windows x $seconds s of the menu muted..." >&2
 xdotool mousemove 5 425 sleep 0.3 click 1 mousemove 300 100
 # Muted for a while, the disk lets its sound device go.
 sleep 3
-measure muted
+for ((window = 0; window < windows; ++window)); do measure muted; done
 read -r playing_ratio zav_cpu openmpt_cpu strip_cpu floor_cpu < <(median playing '$1 / ($2 + $3)')
 read -r playing_x_ratio _ < <(median playing '$1 / ($2 + $4)')
-# The credits against the menu, each as a share of the strip program in its own windows.
-read -r credits_share credits_cpu _ < <(median credits '$1 / $3')
-read -r playing_share _ < <(median playing '$1 / $3')
-credits_ratio=$(awk -v c="$credits_share" -v m="$playing_share" 'BEGIN {printf "%.2f", c / m}')
+# Each window of the credits against the menu's just before it: the disk's own CPU in both.
+paste -d ' ' "$work/credits" "$work/playing" >"$work/credits_menu"
+read -r credits_ratio credits_cpu _ _ _ menu_cpu _ < <(median credits_menu '$1 / $5')
 read -r muted_ratio muted_cpu _ muted_strip_cpu muted_floor_cpu < <(median muted '$1 / $3')
 read -r muted_x_ratio _ < <(median muted '$1 / $4')
 zav_rss=$(peak_rss_kb "$zav") openmpt_rss=$(peak_rss_kb "$openmpt") strip_rss=$(peak_rss_kb "$strip")
@@ -200,7 +201,7 @@ cat <<EOF
 | Start to first frame (median of $starts) | $frame_ms ms | bare SDL2 window $floor_frame_ms ms | $(ratio "$frame_ms" "$floor_frame_ms") |
 | CPU over $seconds s, menu playing Psycho (median of $windows) | $zav_cpu ms ($(percent "$zav_cpu") of a core) | openmpt123 $openmpt_cpu ms + SDL2 strip $strip_cpu ms | $playing_ratio |
 | The same against openmpt123 and the bare X client | | openmpt123 $openmpt_cpu ms + X client $floor_cpu ms | $playing_x_ratio |
-| CPU, credits playing, against the menu playing (each per the SDL2 strip) | $credits_cpu ms | menu $zav_cpu ms | $credits_ratio |
+| CPU, credits playing, against the menu playing just before (median of $windows pairs) | $credits_cpu ms | menu $menu_cpu ms | $credits_ratio |
 | CPU over $seconds s, menu muted (median of $windows) | $muted_cpu ms ($(percent "$muted_cpu") of a core) | SDL2 strip $muted_strip_cpu ms | $muted_ratio |
 | The same against the bare X client | | X client $muted_floor_cpu ms | $muted_x_ratio |
 | Peak resident memory, the disk + guardian | $((zav_rss / 1024)) + $((guardian_rss / 1024)) MiB | openmpt123 $((openmpt_rss / 1024)) MiB (SDL2 strip $((strip_rss / 1024)) MiB) | $(ratio "$((zav_rss + guardian_rss))" "$openmpt_rss") |

@@ -1,7 +1,8 @@
-// CPU of drawing a frame into a window-sized image, as the shared memory and window surface paths
-// do: sharp scaling against the nearest-pixel scaling it replaced, side by side in one run. The
-// screen at 1920 x 1080 (2.25 times, the sharp scaling mixing) and at 1280 x 1024 (2 times,
-// nearest pixels either way); the whole screen, and the info strip's rectangle.
+// CPU of drawing a frame into a window-sized image, as the window surface path does (the shared
+// memory path draws the same pixels into a band of rows at a time): sharp scaling against the
+// nearest-pixel scaling it replaced, side by side in one run. The screen at 1920 x 1080 (2.25
+// times, the sharp scaling mixing) and at 1280 x 1024 (2 times, nearest pixels either way); the
+// whole screen, and the info strip's rectangle.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -33,7 +34,7 @@ private:
     std::optional<Framebuffer> acquire(Size) override {
         return Framebuffer{image_.pixels.data(), image_.pitch(), image_.size, kFormat};
     }
-    bool push(const std::vector<SDL_Rect>&, bool) override { return true; }
+    bool push(const std::vector<Piece>&, bool) override { return true; }
     Image& image_;
 };
 

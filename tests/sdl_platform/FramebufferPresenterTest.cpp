@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/sdl/FramebufferPresenter.h"
@@ -22,7 +24,7 @@ public:
     }
     std::vector<uint32_t>& image() { return images_.back(); }
 
-    std::vector<SDL_Rect> pushed;
+    std::vector<Piece> pushed;
     bool pushedWhole = false;
     // Whether the display takes what is pushed.
     bool displayTakes = true;
@@ -32,8 +34,8 @@ protected:
         return Framebuffer{reinterpret_cast<uint8_t*>(image().data()), size_.width * 4, size_,
                            SDL_PIXELFORMAT_XRGB8888};
     }
-    bool push(const std::vector<SDL_Rect>& rects, bool whole) override {
-        pushed = rects;
+    bool push(const std::vector<Piece>& pieces, bool whole) override {
+        pushed = pieces;
         pushedWhole = whole;
         return displayTakes;
     }
@@ -41,6 +43,46 @@ protected:
 private:
     Size size_;
     std::vector<std::vector<uint32_t>> images_;  // every image handed out stays valid
+};
+
+// A presenter through a band of memory smaller than the window: each push copies the pieces into
+// the window's image, as the display server does, and spoils the band, which must hold nothing
+// the next band relies on.
+class BandPresenter final : public FramebufferPresenter {
+public:
+    BandPresenter(Size window, size_t bandBytes)
+        : shown(size_t(window.width) * window.height, MemoryPresenter::Untouched),
+          window_(window),
+          band_(bandBytes / 4) {}
+
+    std::vector<uint32_t> shown;
+    int acquired = 0;
+
+protected:
+    std::optional<Framebuffer> acquire(Size) override {
+        ++acquired;
+        return Framebuffer{reinterpret_cast<uint8_t*>(band_.data()),
+                           0,
+                           window_,
+                           SDL_PIXELFORMAT_XRGB8888,
+                           nullptr,
+                           Band{band_.size() * 4, 4}};
+    }
+    bool push(const std::vector<Piece>& pieces, bool) override {
+        const auto* band = reinterpret_cast<const uint8_t*>(band_.data());
+        for (const Piece& piece : pieces) {
+            EXPECT_LE(piece.offset + size_t(piece.pitch) * piece.window.height, band_.size() * 4);
+            for (int y = 0; y < piece.window.height; ++y)
+                std::memcpy(&shown[size_t(piece.window.top + y) * window_.width + piece.window.left],
+                            band + piece.offset + size_t(y) * piece.pitch, size_t(piece.window.width) * 4);
+        }
+        std::fill(band_.begin(), band_.end(), 0x00123456);
+        return true;
+    }
+
+private:
+    Size window_;
+    std::vector<uint32_t> band_;
 };
 
 int untouchedPixels(const std::vector<uint32_t>& image) {
@@ -52,9 +94,9 @@ int untouchedPixels(const std::vector<uint32_t>& image) {
 // The window area the pushed rectangles cover, counted once per pixel.
 int pushedArea(const MemoryPresenter& presenter, Size window) {
     std::vector<bool> covered(size_t(window.width) * window.height);
-    for (const SDL_Rect& r : presenter.pushed)
-        for (int y = r.y; y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x) covered[size_t(y) * window.width + x] = true;
+    for (const Piece& piece : presenter.pushed)
+        for (int y = piece.window.top; y < piece.window.bottom(); ++y)
+            for (int x = piece.window.left; x < piece.window.right(); ++x) covered[size_t(y) * window.width + x] = true;
     int count = 0;
     for (bool c : covered) count += c;
     return count;
@@ -97,4 +139,41 @@ TEST(FramebufferPresenter, SaysSoWhenTheDisplayRefusesWhatWasPushed) {
     EXPECT_TRUE(presenter.present(screen.data(), {}, {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}));
     presenter.displayTakes = false;
     EXPECT_FALSE(presenter.present(screen.data(), {}, {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}));
+}
+
+// Through a band the window shows what the window's own image shows, frame after frame: a frame
+// that fits takes one band, a larger one as many as it needs.
+TEST(FramebufferPresenter, ABandShowsTheSameWindowAsAWindowSizedImage) {
+    std::vector<uint16_t> screen(size_t(ScreenWidth) * ScreenHeight);
+    std::vector<Rect> many;
+    for (int i = 0; i < 80; ++i) many.push_back({(i * 37) % 600, (i * 53) % 440, 13 + i % 29, 5 + i % 17});
+    const struct {
+        const char* name;
+        std::vector<Rect> dirty;
+        bool oneBand;
+    } frames[] = {
+        {"a new window", {{100, 100, 8, 8}}, false},
+        {"rectangles that fit", {{100, 100, 8, 8}, {120, 400, 60, 20}}, true},
+        {"one taller than the band", {{200, 0, 233, 480}}, false},
+        {"many spilling into further bands", many, false},
+        {"the whole screen, bars and all", {{0, 0, ScreenWidth, ScreenHeight}}, false},
+    };
+    for (const Size window : {Size{ScreenWidth, ScreenHeight}, Size{1280, 720}, Size{1280, 1024}, Size{320, 240}}) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        MemoryPresenter whole;
+        whole.resize(window);
+        BandPresenter band(window, size_t(window.width) * 4 * 16);
+        for (const auto& frame : frames) {
+            SCOPED_TRACE(frame.name);
+            for (size_t i = 0; i < screen.size(); ++i) screen[i] = uint16_t(i * 2654435761u >> 7);
+            std::rotate(screen.begin(), screen.begin() + band.acquired * 7 % 1000, screen.end());
+            const int before = band.acquired;
+            ASSERT_TRUE(whole.present(screen.data(), {}, frame.dirty, window));
+            ASSERT_TRUE(band.present(screen.data(), {}, frame.dirty, window));
+            EXPECT_TRUE(band.shown == whole.image());
+            if (frame.oneBand) EXPECT_EQ(band.acquired - before, 1);
+            else EXPECT_GT(band.acquired - before, 1);
+        }
+        EXPECT_EQ(untouchedPixels(band.shown), 0);
+    }
 }

@@ -34,7 +34,7 @@ bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Scr
                                    const std::vector<Rect>& dirty, Size window) {
     // A window of no size (not configured yet) shows nothing.
     if (window.width <= 0 || window.height <= 0) return true;
-    const std::optional<Framebuffer> target = acquire(window);
+    std::optional<Framebuffer> target = acquire(window);
     if (!target) return false;
     const bool lost = windowLostPixels();
     const bool fresh = lost || target->pixels != drawn_ || target->size != drawnSize_;
@@ -43,37 +43,69 @@ bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Scr
     pixelOf_ = target->pixelOf;
 
     const Rect screen{0, 0, ScreenWidth, ScreenHeight};
-    static const std::vector<Rect> whole{screen};
     const Rect viewport = letterbox(target->size);
-    const bool unscaled = viewport.width == ScreenWidth && viewport.height == ScreenHeight;
-    const bool copied = !fresh && unscaled && !copies.empty() && copyInWindow(copies, viewport);
-    const std::vector<Rect>& changed = fresh ? whole : copied ? dirty : copiesAsDirty(copies, dirty, copiedAsDirty_);
-    const bool wholeScreen = std::find(changed.begin(), changed.end(), screen) != changed.end();
     const Rect area{0, 0, target->size.width, target->size.height};
+    // A whole-screen present (a new window, an expose) repaints the bars too.
+    const bool whole = fresh || std::find(dirty.begin(), dirty.end(), screen) != dirty.end();
+    const bool unscaled = viewport.width == ScreenWidth && viewport.height == ScreenHeight;
+    const bool copied = !whole && unscaled && !copies.empty() && copyInWindow(copies, viewport);
+    changed_.clear();
+    if (whole) changed_.push_back(area);
+    else
+        for (const Rect& rect : copied ? dirty : copiesAsDirty(copies, dirty, copiedAsDirty_)) {
+            const Rect output = intersect(toOutputRect(viewport, intersect(rect, screen)), area);
+            if (!output.empty()) changed_.push_back(output);
+        }
+    const int bytesPerPixel = SDL_BYTESPERPIXEL(target->format);
 
-    if (fresh)
-        for (int y = 0; y < target->size.height; ++y)
-            std::memset(target->pixels + y * target->pitch, 0,
-                        size_t(target->size.width) * SDL_BYTESPERPIXEL(target->format));
-    pushed_.clear();
-    for (const Rect& rect : changed) {
-        const Rect output = intersect(toOutputRect(viewport, intersect(rect, screen)), area);
-        if (output.empty()) continue;
-        draw(pixels, *target, viewport, output);
-        pushed_.push_back({output.left, output.top, output.width, output.height});
+    if (!target->band) {
+        pieces_.clear();
+        for (const Rect& rect : changed_)
+            pieces_.push_back(
+                {rect, size_t(rect.top) * target->pitch + size_t(rect.left) * bytesPerPixel, target->pitch});
+        for (const Piece& piece : pieces_) paint(pixels, *target, viewport, piece);
+        return push(pieces_, whole);
     }
-    // A whole-screen present (after an expose) also repaints the bars.
-    return push(pushed_, wholeScreen);
+    BandCursor cursor;
+    for (;;) {
+        packBand(changed_, *target->band, bytesPerPixel, cursor, pieces_);
+        // A band too small for one row of the window.
+        if (pieces_.empty() && cursor.rect < changed_.size()) return false;
+        for (const Piece& piece : pieces_) paint(pixels, *target, viewport, piece);
+        if (!push(pieces_, whole)) return false;
+        if (cursor.rect == changed_.size()) return true;
+        target = acquire(window);
+        if (!target || !target->band) return false;
+    }
 }
 
-void FramebufferPresenter::draw(const uint16_t* pixels, const Framebuffer& target, const Rect& viewport,
-                                const Rect& output) {
+void FramebufferPresenter::paint(const uint16_t* pixels, const Framebuffer& target, const Rect& viewport,
+                                 const Piece& piece) {
+    const Rect& rect = piece.window;
     const int bytesPerPixel = SDL_BYTESPERPIXEL(target.format);
-    auto at = [&](int x, int y) { return target.pixels + y * target.pitch + x * bytesPerPixel; };
+    uint8_t* to = target.pixels + piece.offset;
+    const Rect inside = intersect(rect, viewport);
+    if (inside != rect)
+        for (int y = rect.top; y < rect.bottom(); ++y) {
+            uint8_t* row = to + size_t(y - rect.top) * piece.pitch;
+            const bool barRow = y < viewport.top || y >= viewport.bottom();
+            const int left = barRow ? rect.width : std::clamp(viewport.left - rect.left, 0, rect.width);
+            const int right = barRow ? 0 : std::clamp(rect.right() - viewport.right(), 0, rect.width);
+            std::memset(row, 0, size_t(left) * bytesPerPixel);
+            std::memset(row + size_t(rect.width - right) * bytesPerPixel, 0, size_t(right) * bytesPerPixel);
+        }
+    if (inside.empty()) return;
+    draw(pixels, target.format, viewport, inside,
+         to + size_t(inside.top - rect.top) * piece.pitch + size_t(inside.left - rect.left) * bytesPerPixel,
+         piece.pitch);
+}
+
+void FramebufferPresenter::draw(const uint16_t* pixels, Uint32 format, const Rect& viewport, const Rect& output,
+                                uint8_t* to, int pitch) {
+    const int bytesPerPixel = SDL_BYTESPERPIXEL(format);
     if (viewport.width == ScreenWidth && viewport.height == ScreenHeight) {
         const ScreenPoint first = toScreenPoint(viewport, output.left, output.top);
-        convert(output.width, output.height, pixels + first.y * ScreenWidth + first.x, target.format,
-                at(output.left, output.top), target.pitch);
+        convert(output.width, output.height, pixels + first.y * ScreenWidth + first.x, format, to, pitch);
         return;
     }
     // Scaled: each screen row read is converted and stretched across once; each window row is one
@@ -94,24 +126,24 @@ void FramebufferPresenter::draw(const uint16_t* pixels, const Framebuffer& targe
         row.pixels.resize(rowBytes);
         row.screenRow = -1;
     }
-    usePacking(target.format);
-    const bool mixes = mixable(target.format);
+    usePacking(format);
+    const bool mixes = mixable(format);
     ScreenTap drawnTap{-1, -1};
     for (int y = output.top; y < output.bottom(); ++y) {
         const ScreenTap tap = rowTaps_[y - viewport.top];
-        uint8_t* row = at(output.left, y);
+        uint8_t* row = to + size_t(y - output.top) * pitch;
         if (tap == drawnTap) {
-            std::memcpy(row, row - target.pitch, rowBytes);
+            std::memcpy(row, row - pitch, rowBytes);
             continue;
         }
         drawnTap = tap;
         if (tap.weight == 0 || !mixes) {
             const int nearest = tap.first + (tap.weight >= TapWeightOne / 2);
-            std::memcpy(row, stretchedRow(pixels, target.format, nearest), rowBytes);
+            std::memcpy(row, stretchedRow(pixels, format, nearest), rowBytes);
             continue;
         }
-        const uint8_t* upper = stretchedRow(pixels, target.format, tap.first);
-        const uint8_t* lower = stretchedRow(pixels, target.format, tap.first + 1);
+        const uint8_t* upper = stretchedRow(pixels, format, tap.first);
+        const uint8_t* lower = stretchedRow(pixels, format, tap.first + 1);
         mixPixels(reinterpret_cast<const uint32_t*>(upper), reinterpret_cast<const uint32_t*>(lower), tap.weight,
                   reinterpret_cast<uint32_t*>(row), output.width);
     }

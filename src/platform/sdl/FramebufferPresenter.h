@@ -3,14 +3,16 @@
 #include <optional>
 #include <span>
 
+#include "platform/sdl/BandPacking.h"
 #include "platform/sdl/PixelPacking.h"
 #include "platform/sdl/ScreenScaling.h"
 #include "platform/sdl/SdlPresenter.h"
 
 namespace zav {
 
-// The paths without a GPU: a window-sized image in memory takes the changed rectangles, converted
-// (and scaled sharply, see sharpColumn), and only those rectangles are pushed to the display. Subclasses
+// The paths without a GPU: an image in memory takes the changed rectangles, converted (and scaled
+// sharply, see sharpColumn), and only those rectangles are pushed to the display. The image is the
+// window's, or a band smaller than the window that takes a frame's rectangles in turns. Subclasses
 // own the image and the pushing.
 class FramebufferPresenter : public SdlPresenter {
 public:
@@ -18,23 +20,29 @@ public:
                  Size window) final;
 
 protected:
-    // A window-sized image: `format` is an SDL pixel format; black is all bits clear.
+    // An image for a window of `size`: `format` is an SDL pixel format; black is all bits clear.
     struct Framebuffer {
         uint8_t* pixels = nullptr;
+        // Without a band: the window's image, rows `pitch` bytes apart; each rectangle is drawn at
+        // its window position.
         int pitch = 0;
         Size size;
         Uint32 format = 0;
         // With format SDL_PIXELFORMAT_INDEX8: the image's pixel for each screen pixel, for 8-bit
         // images SDL has no format of.
         const uint8_t* pixelOf = nullptr;
+        // With a band: the image is that band, and takes the rectangles as packBand lays them out;
+        // those that do not fit go into the image acquired next.
+        std::optional<Band> band = std::nullopt;
     };
 
-    // The image to draw into for a window of the given size, ready for writing, or nothing when
-    // this path cannot give one.
+    // The image to draw into for a window of the given size, ready for writing (a band again only
+    // once the display has read what was pushed from it), or nothing when this path cannot give one.
+    // Asked once per frame, and again for each further band the frame needs.
     virtual std::optional<Framebuffer> acquire(Size window) = 0;
-    // Shows the given window rectangles of the image acquired last (the whole window when
+    // Shows the given pieces of the image acquired last in the window (all of the window when
     // `whole`), and ends the writing. False when the display refused them.
-    virtual bool push(const std::vector<SDL_Rect>& rects, bool whole) = 0;
+    virtual bool push(const std::vector<Piece>& pieces, bool whole) = 0;
     // Copies what the window shows, in order, before the next push: each screen copy placed by the
     // unscaled `viewport`. False when this path cannot copy; the copies' targets are then drawn.
     virtual bool copyInWindow(const std::vector<ScreenCopy>&, const Rect& /*viewport*/) { return false; }
@@ -43,8 +51,12 @@ protected:
     virtual bool windowLostPixels() { return false; }
 
 private:
-    // Draws the screen's pixels shown in `output` (window pixels inside the viewport).
-    void draw(const uint16_t* pixels, const Framebuffer& target, const Rect& viewport, const Rect& output);
+    // Draws the window pixels of `piece` into the target: the screen's inside the viewport, black
+    // in the bars.
+    void paint(const uint16_t* pixels, const Framebuffer& target, const Rect& viewport, const Piece& piece);
+    // Draws the screen's pixels shown in `output` (window pixels inside the viewport) to `to`, rows
+    // `pitch` bytes apart.
+    void draw(const uint16_t* pixels, Uint32 format, const Rect& viewport, const Rect& output, uint8_t* to, int pitch);
 
     // Looks the packing up again when the format changed.
     void usePacking(Uint32 format);
@@ -67,7 +79,8 @@ private:
 
     // Kept between frames, so a frame allocates nothing.
     std::vector<Rect> copiedAsDirty_;
-    std::vector<SDL_Rect> pushed_;
+    std::vector<Rect> changed_;
+    std::vector<Piece> pieces_;
     // The taps of every column and row of the viewport they were worked out for.
     Rect tapsViewport_;
     std::vector<ScreenTap> columnTaps_;

@@ -19,10 +19,13 @@ std::optional<FramebufferPresenter::Framebuffer> SdlSurfacePresenter::acquire(Si
         static_cast<uint8_t*>(surface->pixels), surface->pitch, {surface->w, surface->h}, surface->format->format};
 }
 
-bool SdlSurfacePresenter::push(const std::vector<SDL_Rect>& rects, bool whole) {
+bool SdlSurfacePresenter::push(const std::vector<Piece>& pieces, bool whole) {
     if (SDL_MUSTLOCK(locked_)) SDL_UnlockSurface(locked_);
     if (whole) return SDL_UpdateWindowSurface(window_) == 0;
-    return rects.empty() || SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0;
+    rects_.clear();
+    for (const Piece& piece : pieces)
+        rects_.push_back({piece.window.left, piece.window.top, piece.window.width, piece.window.height});
+    return rects_.empty() || SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size())) == 0;
 }
 
 }  // namespace zav

@@ -16,10 +16,11 @@ public:
 private:
     explicit SdlSurfacePresenter(SDL_Window* window) : window_(window) {}
     std::optional<Framebuffer> acquire(Size window) override;
-    bool push(const std::vector<SDL_Rect>& rects, bool whole) override;
+    bool push(const std::vector<Piece>& pieces, bool whole) override;
 
     SDL_Window* window_;
     SDL_Surface* locked_ = nullptr;
+    std::vector<SDL_Rect> rects_;  // kept between frames, so a frame allocates nothing
 };
 
 }  // namespace zav

@@ -28,21 +28,18 @@ struct FreeReply {
 
 void X11ShmPresenter::ConnectionClose::operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
 
-// A window-sized image in a shared memory segment the server has attached. Lives no longer than
-// its connection.
+// Memory shared with the server: a segment it has attached. Lives no longer than its connection.
 class X11ShmPresenter::Image {
 public:
-    static std::unique_ptr<Image> create(xcb_connection_t* connection, const Layout& layout, Size size) {
-        const int padBits = layout.scanlinePad;
-        const int pitch = (size.width * layout.bitsPerPixel + padBits - 1) / padBits * padBits / 8;
-        const int id = shmget(IPC_PRIVATE, size_t(pitch) * size.height, IPC_CREAT | 0600);
+    static std::unique_ptr<Image> create(xcb_connection_t* connection, size_t bytes) {
+        const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
         if (id < 0) return nullptr;
         void* memory = shmat(id, nullptr, 0);
         if (memory == reinterpret_cast<void*>(-1)) {
             shmctl(id, IPC_RMID, nullptr);
             return nullptr;
         }
-        std::unique_ptr<Image> made(new Image(connection, size, pitch, static_cast<uint8_t*>(memory)));
+        std::unique_ptr<Image> made(new Image(connection, bytes, static_cast<uint8_t*>(memory)));
         // A server on another machine refuses the segment.
         const uint32_t segment = xcb_generate_id(connection);
         const std::unique_ptr<xcb_generic_error_t, FreeReply> error(
@@ -66,18 +63,16 @@ public:
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
-    Size size() const { return size_; }
-    int pitch() const { return pitch_; }
+    size_t bytes() const { return bytes_; }
     uint8_t* pixels() const { return pixels_; }
     uint32_t segment() const { return segment_; }
 
 private:
-    Image(xcb_connection_t* connection, Size size, int pitch, uint8_t* pixels)
-        : connection_(connection), size_(size), pitch_(pitch), pixels_(pixels) {}
+    Image(xcb_connection_t* connection, size_t bytes, uint8_t* pixels)
+        : connection_(connection), bytes_(bytes), pixels_(pixels) {}
 
     xcb_connection_t* connection_;
-    Size size_;
-    int pitch_;
+    size_t bytes_;
     uint8_t* pixels_;
     uint32_t segment_ = 0;
 };
@@ -172,31 +167,38 @@ bool X11ShmPresenter::windowLostPixels() {
     return lost;
 }
 
+Band X11ShmPresenter::bandFor(Size window) const {
+    const int padBits = layout_.scanlinePad;
+    const size_t pitch = size_t(window.width * layout_.bitsPerPixel + padBits - 1) / padBits * padBits / 8;
+    // Frames short of the whole screen change a fraction of it (the largest, the credits' roll,
+    // under a quarter) and go in one band; whole-screen ones in four.
+    return {pitch * size_t((window.height + 3) / 4), padBits / 8};
+}
+
 std::optional<FramebufferPresenter::Framebuffer> X11ShmPresenter::acquire(Size window) {
     if (!awaitCompletion()) return std::nullopt;
-    if (!image_ || image_->size() != window) {
+    const Band band = bandFor(window);
+    if (!image_ || image_->bytes() != band.bytes) {
         image_.reset();
-        image_ = Image::create(connection_.get(), layout_, window);
+        image_ = Image::create(connection_.get(), band.bytes);
     }
     if (!image_) return std::nullopt;
     const uint8_t* pixelOf = layout_.pixelOf.empty() ? nullptr : layout_.pixelOf.data();
-    return Framebuffer{image_->pixels(), image_->pitch(), window, layout_.format, pixelOf};
+    return Framebuffer{image_->pixels(), 0, window, layout_.format, pixelOf, band};
 }
 
-bool X11ShmPresenter::push(const std::vector<SDL_Rect>& rects, bool whole) {
-    const Size size = image_->size();
-    auto put = [&](int x, int y, int width, int height, bool last) {
+bool X11ShmPresenter::push(const std::vector<Piece>& pieces, bool) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Rect& r = pieces[i].window;
+        const bool last = i + 1 == pieces.size();
+        // Each piece is an image of its own in the band, rows padded as the server pads them.
         const xcb_void_cookie_t cookie =
-            xcb_shm_put_image(connection_.get(), windowId_, gc_, uint16_t(size.width), uint16_t(size.height),
-                              int16_t(x), int16_t(y), uint16_t(width), uint16_t(height), int16_t(x), int16_t(y),
-                              layout_.depth, XCB_IMAGE_FORMAT_Z_PIXMAP, last ? 1 : 0, image_->segment(), 0);
+            xcb_shm_put_image(connection_.get(), windowId_, gc_, uint16_t(r.width), uint16_t(r.height), 0, 0,
+                              uint16_t(r.width), uint16_t(r.height), int16_t(r.left), int16_t(r.top), layout_.depth,
+                              XCB_IMAGE_FORMAT_Z_PIXMAP, last ? 1 : 0, image_->segment(), uint32_t(pieces[i].offset));
         // The server handles a connection's requests in order: the last one's completion covers all.
         if (last) pending_ = cookie.sequence;
-    };
-    if (whole) put(0, 0, size.width, size.height, true);
-    else
-        for (size_t i = 0; i < rects.size(); ++i)
-            put(rects[i].x, rects[i].y, rects[i].w, rects[i].h, i + 1 == rects.size());
+    }
     return xcb_flush(connection_.get()) > 0;
 }
 

@@ -8,17 +8,20 @@ struct xcb_connection_t;
 
 namespace zav {
 
-// The path without a GPU on a local X server: the image lives in memory shared with the server,
-// and each frame is one request per changed rectangle. It goes over a connection of its own, which
-// carries nothing but those requests and the completion of each frame's last one: SDL's
-// connection is read for input only when the server has sent some, and SDL's window surface waits
-// for a server round trip on every update.
+// The path without a GPU on a local X server: the image is a band of memory shared with the server,
+// a quarter of the window's size, which takes a frame's changed rectangles one after another; each
+// frame is one request per rectangle. It goes over a connection of its own, which carries nothing
+// but those requests and the completion of each band's last one: SDL's connection is read for
+// input only when the server has sent some, and SDL's window surface waits for a server round
+// trip on every update.
 //
-// The server reads the image while it handles a frame's requests; the next frame is drawn only
-// after the server reports the last of them complete (at 60 Hz long since), so it never copies a
-// half-drawn frame. Where the window shows the screen unscaled, a moved part of the screen is
-// copied within the window instead, ahead of the frame's puts. Requests of the two connections may pass each other: one
-// that reaches a window not yet shown is lost, and the window's first exposure has the whole screen presented again.
+// The server reads the band while it handles the requests; the band is drawn into again only after
+// the server reports the last of them complete (by the next frame at 60 Hz long since; within a
+// frame larger than the band, after a wait), so it never copies a half-drawn rectangle. Where the
+// window shows the screen unscaled, a moved part of the screen is copied within the window
+// instead, ahead of the frame's puts. Requests of the two connections may pass each other: one
+// that reaches a window not yet shown is lost, and the window's first exposure has the whole
+// screen presented again.
 class X11ShmPresenter final : public FramebufferPresenter {
 public:
     // Nothing when the server cannot share memory with this process (a remote display) or the
@@ -48,11 +51,13 @@ private:
     static Layout layoutOf(_XDisplay* display, unsigned long window);
 
     X11ShmPresenter(Connection connection, uint32_t windowId, const Layout& layout);
+    // The band for a window of the given size.
+    Band bandFor(Size window) const;
     std::optional<Framebuffer> acquire(Size window) override;
-    bool push(const std::vector<SDL_Rect>& rects, bool whole) override;
+    bool push(const std::vector<Piece>& pieces, bool whole) override;
     bool copyInWindow(const std::vector<ScreenCopy>& copies, const Rect& viewport) override;
     bool windowLostPixels() override;
-    // Waits until the server has finished the last frame's requests; false when the connection broke
+    // Waits until the server has finished the last band's requests; false when the connection broke
     // or the server refused a request (the memory is no longer shared, the window is gone).
     bool awaitCompletion();
 
