@@ -46,9 +46,11 @@ wineserver -p >/dev/null 2>&1 || true  # fails where a server runs already
 wineboot -i >/dev/null 2>&1
 
 step "unit and behaviour tests under Wine"
-# A test whose Wine process fails to start (seen once: 0.03 s, no output) gets one more try; a
-# test that fails twice fails the run.
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --repeat until-pass:2 || fail "tests under Wine failed"
+# A test whose Wine process fails to start (seen once: 0.03 s, no output) or never gets going (seen
+# once: asleep for minutes, where the test alone takes a tenth of a second) gets one more try; a
+# test that fails twice fails the run. The longest test takes under a minute.
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 180 --repeat until-pass:2 ||
+  fail "tests under Wine failed"
 
 zav_command=(wine "$folder/zav.exe")
 
