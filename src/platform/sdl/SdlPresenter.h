@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/Geometry.h"
-#include "platform/ScreenCopy.h"
 
 namespace zav {
 
@@ -12,12 +11,10 @@ namespace zav {
 class SdlPresenter {
 public:
     virtual ~SdlPresenter() = default;
-    // `copies` and `dirty` hold the changes since the last call, within the screen, as in
-    // Display::present; `window` is the window's size on the display as its last configuration
-    // gave it. False when this path cannot present any more (no window surface, the renderer
-    // failed): the caller takes another.
-    virtual bool present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
-                         Size window) = 0;
+    // `dirty` holds the rectangles changed since the last call, within the screen; `window` is the
+    // window's size on the display as its last configuration gave it. False when this path cannot
+    // present any more (no window surface, the renderer failed): the caller takes another.
+    virtual bool present(const uint16_t* pixels, const std::vector<Rect>& dirty, Size window) = 0;
 };
 
 }  // namespace zav
