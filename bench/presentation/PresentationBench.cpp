@@ -16,12 +16,22 @@ void reachCredits(DiskFixture& disk) {
     disk.advanceMs(1'500);
 }
 
+// The pixels a tick's present redraws and those it copies, as counters.
+void countPixels(benchmark::State& state, const FakeDisplay& display) {
+    double redrawn = 0, copied = 0;
+    for (const Rect& r : display.lastDirty) redrawn += double(r.width) * r.height;
+    for (const ScreenCopy& c : display.lastCopies) copied += double(c.source.width) * c.source.height;
+    state.counters["redrawn_px"] = redrawn;
+    state.counters["copied_px"] = copied;
+}
+
 // One tick of the strip through the loop: the move, its redraw and the present.
 void BM_MenuStripTick(benchmark::State& state) {
     DiskFixture disk;
     disk.startInMenu();
     disk.ticks(300);  // the strip spans the whole panel
     for (auto _ : state) disk.ticks(1);
+    countPixels(state, disk.display);
 }
 
 void BM_MenuFullRedraw(benchmark::State& state) {
@@ -41,6 +51,7 @@ void BM_CreditsRollTick(benchmark::State& state) {
     reachCredits(disk);
     disk.ticks(200);  // the roll spans the frame's height
     for (auto _ : state) disk.ticks(1);
+    countPixels(state, disk.display);
 }
 
 void BM_CreditsFullRedraw(benchmark::State& state) {

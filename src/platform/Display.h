@@ -5,6 +5,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Image.h"
+#include "platform/ScreenCopy.h"
 #include "platform/ScreenSize.h"
 
 namespace zav {
@@ -17,7 +18,7 @@ struct DisplayMode {
 };
 
 // The one screen window and the display it sits on. Everything above this seam draws into a
-// 640 x 480 RGB565 buffer and hands the changed rectangles to present().
+// 640 x 480 RGB565 buffer and hands what changed to present().
 class Display {
 public:
     virtual ~Display() = default;
@@ -36,8 +37,11 @@ public:
     // Takes exclusive full screen in the given mode; false when the platform refuses it.
     virtual bool enterFullScreen(const DisplayMode& mode) = 0;
 
-    // Presents the changed rectangles of the 640 x 480 RGB565 screen buffer (row pitch 640).
-    virtual void present(const uint16_t* pixels, const std::vector<Rect>& dirty) = 0;
+    // Presents the changes of the 640 x 480 RGB565 screen buffer (row pitch 640) since the last
+    // call: the copies, in order, on what was shown, then the dirty rectangles from `pixels`. A
+    // display that cannot copy takes each copy's target as dirty (copiesAsDirty).
+    virtual void present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
+                         const std::vector<Rect>& dirty) = 0;
     // The time between two presented frames; the shortest timer period is tied to it.
     virtual int64_t framePeriodUs() const = 0;
 

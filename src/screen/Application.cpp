@@ -42,8 +42,8 @@ void TApplication::destroyMainWindow() {
 
 void TApplication::present() {
     if (!mainForm_ || !windowShown_) return;
-    const std::vector<Rect> changed = mainForm_->paint();
-    if (!changed.empty()) platform_.display.present(mainForm_->surface().data(), changed);
+    const ScreenChanges changes = mainForm_->paint();
+    if (!changes.empty()) platform_.display.present(mainForm_->surface().data(), changes.copies, changes.dirty);
 }
 
 bool TApplication::step(int64_t deadlineUs) {

@@ -1,5 +1,6 @@
 #include "screen/Controls.h"
 
+#include "screen/CopiedMove.h"
 #include "screen/Form.h"
 
 namespace zav {
@@ -42,11 +43,26 @@ void TControl::setBounds(const Rect& bounds) {
         applyAlignment();
         return;
     }
-    invalidate();
+    const Rect before = visibleScreenRect();
+    const Rect old = bounds_;
     bounds_ = bounds;
-    invalidate();
+    markMove(before, old);
     boundsChanged();
     applyAlignment();
+}
+
+void TControl::markMove(const Rect& before, const Rect& old) const {
+    if (!showing()) return;
+    TForm* f = form();
+    if (!f) return;
+    const Rect after = visibleScreenRect();
+    const bool sameSize = old.width == bounds_.width && old.height == bounds_.height;
+    if (sameSize && movesByCopy(*this, before, after)) {
+        f->moveArea(before, after, bounds_.left - old.left, bounds_.top - old.top);
+        return;
+    }
+    f->invalidateRect(before);
+    f->invalidateRect(after);
 }
 
 void TControl::setVisible(bool visible) {

@@ -63,6 +63,9 @@ protected:
 
 private:
     void applyAlignment();
+    // Marks what a move from the visible area `before` and the bounds `old` changed, copying the
+    // pixels it kept where it can (only while it shows).
+    void markMove(const Rect& before, const Rect& old) const;
 
     std::string name_;
     TWinControl* parent_;

@@ -5,6 +5,7 @@
 #include "screen/Application.h"
 #include "screen/DXDraw.h"
 #include "screen/Painter.h"
+#include "screen/Region.h"
 
 namespace zav {
 
@@ -110,17 +111,41 @@ void TForm::invalidateRect(const Rect& screenRect) {
             break;
         }
     }
+    // The whole screen is drawn anew: what was copied before does not matter.
+    if (r == Surface::bounds()) copies_.clear();
     dirty_.push_back(r);
 }
 
-std::vector<Rect> TForm::paint() {
-    std::vector<Rect> painted;
-    painted.swap(dirty_);
-    for (const Rect& r : painted) {
+void TForm::moveArea(const Rect& before, const Rect& after, int dx, int dy) {
+    const Rect from = intersect(before, Surface::bounds());
+    const Rect to = intersect(after, Surface::bounds());
+    const Rect target = intersect(to, {from.left + dx, from.top + dy, from.width, from.height});
+    const ScreenCopy copy{{target.left - dx, target.top - dy, target.width, target.height}, dx, dy};
+    const bool sourceDrawn =
+        std::none_of(dirty_.begin(), dirty_.end(), [&](const Rect& d) { return !intersect(d, copy.source).empty(); });
+    if (target.empty() || modal_ || !sourceDrawn) {
+        invalidateRect(from);
+        invalidateRect(to);
+        return;
+    }
+    applyCopy(surface_.data(), copy);
+    copies_.push_back(copy);
+    for (const Rect& area : {from, to}) {
+        Region uncovered{area};
+        subtract(uncovered, target);
+        for (const Rect& r : uncovered) invalidateRect(r);
+    }
+}
+
+ScreenChanges TForm::paint() {
+    ScreenChanges changes;
+    changes.copies.swap(copies_);
+    changes.dirty.swap(dirty_);
+    for (const Rect& r : changes.dirty) {
         paintRect(*this, r, surface_);
         if (modal_) paintPicture(modal_->dialog.picture, modal_->at, r, surface_);
     }
-    return painted;
+    return changes;
 }
 
 }  // namespace zav

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/InputEvent.h"
+#include "platform/ScreenCopy.h"
 #include "screen/Controls.h"
 #include "screen/MessageDialog.h"
 #include "screen/MouseRouter.h"
@@ -15,6 +16,14 @@ class TApplication;
 class TDXDraw;
 
 enum class WindowState : uint8_t { Normal, Minimized };
+
+// What a redraw changed on the screen since the last one: the copies, in order, then the
+// rectangles redrawn (see Display::present).
+struct ScreenChanges {
+    std::vector<ScreenCopy> copies;
+    std::vector<Rect> dirty;
+    bool empty() const { return copies.empty() && dirty.empty(); }
+};
 
 // The screen window: the root of the control tree. It owns the 640 x 480 surface, collects the
 // rectangles that changes touch and redraws only those.
@@ -54,13 +63,20 @@ public:
 
     void invalidateRect(const Rect& screenRect);
     void invalidateAll() { invalidateRect(Surface::bounds()); }
-    // Redraws the marked rectangles into the surface and returns them (empty when nothing changed).
-    std::vector<Rect> paint();
+    // A control moved by `dx`, `dy` from the screen rectangle `before` to `after` and shows the same
+    // pixels shifted there (see movesByCopy). What both show is copied on the surface at once and
+    // kept for the display; only the rest is marked. Marks both instead where a copy could take
+    // pixels not drawn yet: anything marked already in the source, a modal box open.
+    void moveArea(const Rect& before, const Rect& after, int dx, int dy);
+    // Redraws the marked rectangles into the surface and returns them with the copies made since
+    // the last call (empty when nothing changed).
+    ScreenChanges paint();
     const Surface& surface() const { return surface_; }
 
 private:
     TApplication& application_;
     Surface surface_;
+    std::vector<ScreenCopy> copies_;
     std::vector<Rect> dirty_;
     MouseRouter mouse_;
     struct Modal {

@@ -15,6 +15,7 @@ public:
 
     Surface() : pixels_(static_cast<size_t>(Width) * Height, 0) {}
     uint16_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * Width; }
+    uint16_t* data() { return pixels_.data(); }
     const uint16_t* data() const { return pixels_.data(); }
     uint16_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * Width + x]; }
     static Rect bounds() { return {0, 0, Width, Height}; }

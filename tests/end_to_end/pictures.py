@@ -11,6 +11,10 @@
       Whether the W x H panel at (X, Y) shows PICTURE, a one-line strip scrolled to any left
       (top edge at the panel's top). Exit 0 when an offset shows it with at least 95 % of the
       visible pixels matching over at least 40 visible columns.
+  pictures.py roll SHOT X Y W H PICTURE
+      Whether the W x H column at (X, Y) shows PICTURE, a roll as wide as it, moved to any top
+      with at least 40 of its rows in the column, and black above and below it. Exit 0 when an
+      offset has at least 95 % of the column's pixels right.
   pictures.py coarse SHOT X Y W H PICTURE
       As match, for a screen of 8-bit pixels (3 bits of red and of green, 2 of blue): each
       channel within half of its step besides the small tolerance.
@@ -99,6 +103,28 @@ def strip(shot, x, y, w, h, picture):
     return best[0] >= ENOUGH
 
 
+def roll(shot, x, y, w, h, picture):
+    import numpy
+    got = numpy.frombuffer(b"".join(rgb(shot, x, y, w, h)[0]), dtype=numpy.uint8).reshape(h, w, 3).astype(numpy.int16)
+    rows, pw, ph = rgb(picture)
+    want = numpy.frombuffer(b"".join(rows), dtype=numpy.uint8).reshape(ph, pw, 3).astype(numpy.int16)[:, :w]
+    # right[r, p]: pixels of the column's row r that equal the picture's row p (worked out only for
+    # rows that are not wholly black, the roll being mostly black); black[r]: that are black.
+    black = (got <= TOLERANCE).all(axis=2).sum(axis=1)
+    right = numpy.tile((want <= TOLERANCE).all(axis=2).sum(axis=1), (h, 1))
+    for r in numpy.flatnonzero(got.any(axis=(1, 2))):
+        right[r] = (numpy.abs(want - got[r]) <= TOLERANCE).all(axis=2).sum(axis=1)
+    best = (0.0, None)
+    for top in range(-ph + 40, h - 40 + 1):
+        first, last = max(0, top), min(h, top + ph)
+        inside = numpy.arange(first, last)
+        share = (right[inside, inside - top].sum() + black[:first].sum() + black[last:].sum()) / (w * h)
+        if share > best[0]:
+            best = (share, top)
+    print(f"{best[0]:.3f} at top {best[1]}")
+    return best[0] >= ENOUGH
+
+
 def lit(shot):
     rows, w, h = rgb(shot)
     bright = sum(1 for row in rows for i in range(0, len(row), 3) if row[i] + row[i + 1] + row[i + 2] > 30)
@@ -118,6 +144,8 @@ def main(argv):
         ok = match(args[0], *numbers(args[1:5]), args[5], tolerance=COARSE)
     elif command == "strip":
         ok = strip(args[0], *numbers(args[1:5]), args[5])
+    elif command == "roll":
+        ok = roll(args[0], *numbers(args[1:5]), args[5])
     elif command == "lit":
         ok = lit(args[0])
     else:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DiskFixture.h"
+#include "screen/Painter.h"
 
 using namespace zav;
 
@@ -21,17 +22,19 @@ struct RedrawTest : ::testing::Test {
         f = &disk.form();
     }
     // What the next change would redraw, without the loop presenting it.
-    std::vector<Rect> marked() { return sorted(f->paint()); }
+    std::vector<Rect> marked() { return sorted(f->paint().dirty); }
 };
 
 }  // namespace
 
-// A strip tick redraws the strip's part of its panel, clipped by the panel: all 41 rows only for
-// a line at least that tall.
-TEST_F(RedrawTest, AStripTickRedrawsOnlyTheStripInsideItsPanel) {
+// A strip tick moves the strip's part of its panel, clipped by the panel: all 41 rows only for a
+// line at least that tall. What stays in the panel is copied; only the columns entering are drawn.
+TEST_F(RedrawTest, AStripTickCopiesTheStripInsideItsPanelAndDrawsWhatEnters) {
     disk.ticks(300);
     disk.ticks(1);
-    EXPECT_EQ(disk.display.lastDirty, (std::vector<Rect>{{232, 424, 393, 37}})) << "the main text is 37 rows high";
+    EXPECT_EQ(disk.display.lastCopies, (std::vector<ScreenCopy>{{{234, 424, 391, 37}, -2, 0}}))
+        << "the main text is 37 rows high";
+    EXPECT_EQ(disk.display.lastDirty, (std::vector<Rect>{{623, 424, 2, 37}}));
 
     disk.move(430, 268);
     disk.click(430, 268);  // CyberDream: a line 46 rows high
@@ -39,7 +42,8 @@ TEST_F(RedrawTest, AStripTickRedrawsOnlyTheStripInsideItsPanel) {
     const int presents = disk.display.presents;
     disk.ticks(1);
     EXPECT_EQ(disk.display.presents, presents + 1);
-    EXPECT_EQ(disk.display.lastDirty, (std::vector<Rect>{{232, 424, 393, 41}}));
+    EXPECT_EQ(disk.display.lastCopies, (std::vector<ScreenCopy>{{{234, 424, 391, 41}, -2, 0}}));
+    EXPECT_EQ(disk.display.lastDirty, (std::vector<Rect>{{623, 424, 2, 41}}));
 }
 
 TEST_F(RedrawTest, AStripEnteringThePanelRedrawsOnlyWhatItCovers) {
@@ -47,14 +51,40 @@ TEST_F(RedrawTest, AStripEnteringThePanelRedrawsOnlyWhatItCovers) {
     EXPECT_EQ(disk.display.lastDirty, (std::vector<Rect>{{623, 424, 2, 37}}));
 }
 
-TEST_F(RedrawTest, ARollTickRedrawsOnlyTheRollInsideItsFrame) {
+TEST_F(RedrawTest, ARollTickCopiesTheRollInsideItsFrameAndDrawsOneRow) {
     disk.move(5, 380);
     disk.click(5, 380);
     disk.advanceMs(1'500);
     disk.ticks(200);
     disk.ticks(1);
     // The roll, 160 wide at left 24 of the frame, now at top 101, down to the frame's bottom.
-    EXPECT_EQ(disk.display.lastDirty, (std::vector<Rect>{{366, 152 + 101, 160, 297 - 101}}));
+    EXPECT_EQ(disk.display.lastCopies, (std::vector<ScreenCopy>{{{366, 152 + 102, 160, 297 - 102}, 0, -1}}));
+    EXPECT_EQ(disk.display.lastDirty, (std::vector<Rect>{{366, 448, 160, 1}}));
+}
+
+// Through strip passes, a visit to the credits with the roll's restarts and the way back, what
+// the display shows is the screen a full redraw gives. It starts from a whole frame.
+TEST_F(RedrawTest, WhatTheDisplayShowsStaysTheScreen) {
+    disk.display.keepShown();
+    f->invalidateAll();
+    auto showsTheScreen = [&] {
+        Surface redrawn;
+        paintRect(*f, Surface::bounds(), redrawn);
+        const uint16_t* screen = f->surface().data();
+        return std::equal(screen, screen + Surface::Width * Surface::Height, redrawn.data()) &&
+               std::equal(screen, screen + Surface::Width * Surface::Height, disk.display.shown.data());
+    };
+    disk.ticks(800);
+    EXPECT_TRUE(showsTheScreen()) << "in the menu";
+    disk.move(5, 380);
+    disk.click(5, 380);
+    disk.advanceMs(1'500);
+    disk.ticks(1'500);
+    EXPECT_TRUE(showsTheScreen()) << "in the credits";
+    disk.click(300, 300);
+    disk.advanceMs(1'500);
+    disk.ticks(100);
+    EXPECT_TRUE(showsTheScreen()) << "back in the menu";
 }
 
 TEST_F(RedrawTest, MovesWithinALitEntryRedrawNothing) {

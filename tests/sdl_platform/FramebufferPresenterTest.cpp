@@ -122,11 +122,11 @@ TEST(FramebufferPresenter, ANewImageIsDrawnAndShownWholeOnItsFirstPresent) {
         MemoryPresenter presenter;
         for (const Size size : {Size{200, 150}, c.window}) {  // a first window, then a resize
             presenter.resize(size);
-            ASSERT_TRUE(presenter.present(screen.data(), small, size));
+            ASSERT_TRUE(presenter.present(screen.data(), {}, small, size));
             EXPECT_EQ(untouchedPixels(presenter.image()), 0) << "every pixel drawn, bars black";
             EXPECT_TRUE(presenter.pushedWhole || pushedArea(presenter, size) == size.width * size.height);
         }
-        ASSERT_TRUE(presenter.present(screen.data(), small, c.window));
+        ASSERT_TRUE(presenter.present(screen.data(), {}, small, c.window));
         EXPECT_FALSE(presenter.pushedWhole);
         EXPECT_LT(pushedArea(presenter, c.window), c.window.width * c.window.height / 50) << "only the change";
     }
@@ -136,9 +136,9 @@ TEST(FramebufferPresenter, SaysSoWhenTheDisplayRefusesWhatWasPushed) {
     const std::vector<uint16_t> screen(size_t(ScreenWidth) * ScreenHeight, 0xFFFF);
     MemoryPresenter presenter;
     presenter.resize({ScreenWidth, ScreenHeight});
-    EXPECT_TRUE(presenter.present(screen.data(), {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}));
+    EXPECT_TRUE(presenter.present(screen.data(), {}, {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}));
     presenter.displayTakes = false;
-    EXPECT_FALSE(presenter.present(screen.data(), {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}));
+    EXPECT_FALSE(presenter.present(screen.data(), {}, {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}));
 }
 
 // Through a band the window shows what the window's own image shows, frame after frame: a frame
@@ -168,8 +168,8 @@ TEST(FramebufferPresenter, ABandShowsTheSameWindowAsAWindowSizedImage) {
             for (size_t i = 0; i < screen.size(); ++i) screen[i] = uint16_t(i * 2654435761u >> 7);
             std::rotate(screen.begin(), screen.begin() + band.acquired * 7 % 1000, screen.end());
             const int before = band.acquired;
-            ASSERT_TRUE(whole.present(screen.data(), frame.dirty, window));
-            ASSERT_TRUE(band.present(screen.data(), frame.dirty, window));
+            ASSERT_TRUE(whole.present(screen.data(), {}, frame.dirty, window));
+            ASSERT_TRUE(band.present(screen.data(), {}, frame.dirty, window));
             EXPECT_TRUE(band.shown == whole.image());
             if (frame.oneBand) EXPECT_EQ(band.acquired - before, 1);
             else EXPECT_GT(band.acquired - before, 1);

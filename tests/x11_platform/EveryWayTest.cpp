@@ -38,7 +38,8 @@ TEST_P(EveryWay, ShowsTheReferenceFrameExactly) {
     ::Display* reader = XOpenDisplay(server.display().c_str());
     ASSERT_NE(reader, nullptr);
     // The reference frame, then one changed in many rectangles of odd widths (rows the server
-    // pads), more than the shared memory's band holds at once.
+    // pads), more than the shared memory's band holds at once, then all of that moved left by 2
+    // and up by 3, copied, with what comes in drawn.
     std::vector<uint16_t> frame = referenceFrame();
     std::vector<uint16_t> changed = frame;
     std::vector<Rect> dirty;
@@ -48,6 +49,13 @@ TEST_P(EveryWay, ShowsTheReferenceFrameExactly) {
         for (int y = rect.top; y < rect.bottom(); ++y)
             for (int x = rect.left; x < rect.right(); ++x) changed[size_t(y) * ScreenWidth + x] ^= 0xFFFF;
     }
+    const ScreenCopy moved{{2, 3, ScreenWidth - 2, ScreenHeight - 3}, -2, -3};
+    const std::vector<Rect> comingIn{{ScreenWidth - 2, 0, 2, ScreenHeight - 3}, {0, ScreenHeight - 3, ScreenWidth, 3}};
+    std::vector<uint16_t> next = changed;
+    applyCopy(next.data(), moved);
+    for (const Rect& r : comingIn)
+        for (int y = r.top; y < r.bottom(); ++y)
+            for (int x = r.left; x < r.right(); ++x) next[size_t(y) * ScreenWidth + x] = uint16_t(x * 977 + y * 31);
     auto wanted = [](const std::vector<uint16_t>& screen) {
         std::vector<uint32_t> pixels(screen.size());
         SDL_ConvertPixels(ScreenWidth, ScreenHeight, SDL_PIXELFORMAT_RGB565, screen.data(), ScreenWidth * 2,
@@ -58,10 +66,12 @@ TEST_P(EveryWay, ShowsTheReferenceFrameExactly) {
     const struct {
         const char* name;
         const std::vector<uint16_t>& screen;
+        std::vector<ScreenCopy> copies;
         std::vector<Rect> dirty;
         std::vector<uint32_t> wanted;
-    } frames[] = {{"whole screen", frame, {{0, 0, ScreenWidth, ScreenHeight}}, wanted(frame)},
-                  {"many rectangles", changed, dirty, wanted(changed)}};
+    } frames[] = {{"whole screen", frame, {}, {{0, 0, ScreenWidth, ScreenHeight}}, wanted(frame)},
+                  {"many rectangles", changed, {}, dirty, wanted(changed)},
+                  {"moved", next, {moved}, comingIn, wanted(next)}};
 
     const struct {
         const char* name;
@@ -88,8 +98,11 @@ TEST_P(EveryWay, ShowsTheReferenceFrameExactly) {
             };
             // The window is mapped, and the frame reaches the server, a little later.
             std::vector<uint32_t> shown;
+            // Once only where it copies: copied twice, it would be moved twice.
+            if (!shownFrame.copies.empty())
+                display.present(shownFrame.screen.data(), shownFrame.copies, shownFrame.dirty);
             for (int i = 0; i < 200 && differing(shown).first != 0; ++i) {
-                display.present(shownFrame.screen.data(), shownFrame.dirty);
+                if (shownFrame.copies.empty()) display.present(shownFrame.screen.data(), {}, shownFrame.dirty);
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 shown = shownPixels(reader, window.x11->window, {ScreenWidth, ScreenHeight});
             }

@@ -37,9 +37,18 @@ bool FakeDisplay::enterFullScreen(const DisplayMode& mode) {
     return fullScreen;
 }
 
-void FakeDisplay::present(const uint16_t*, const std::vector<Rect>& dirty) {
+void FakeDisplay::present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
+                          const std::vector<Rect>& dirty) {
     ++presents;
+    lastCopies = copies;
     lastDirty = dirty;
+    if (shown.empty()) return;
+    for (const ScreenCopy& copy : copies) applyCopy(shown.data(), copy);
+    for (const Rect& rect : dirty)
+        for (int y = rect.top; y < rect.bottom(); ++y) {
+            const size_t at = size_t(y) * ScreenWidth + rect.left;
+            std::copy_n(pixels + at, rect.width, shown.data() + at);
+        }
 }
 
 void FakeDisplay::setCursor(const RgbaImage& image, int, int) {

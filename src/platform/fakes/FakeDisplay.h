@@ -32,7 +32,13 @@ public:
     RgbaImage icon;
     RgbaImage cursor;
     int presents = 0;
+    std::vector<ScreenCopy> lastCopies;
     std::vector<Rect> lastDirty;
+    // What the window shows, 640 x 480 RGB565, once asked for (black then): each present applies
+    // its copies to it, then takes the dirty rectangles from the screen buffer. Left empty, so
+    // benchmarks time the toolkit alone.
+    std::vector<uint16_t> shown;
+    void keepShown() { shown.assign(size_t{ScreenWidth} * ScreenHeight, 0); }
 
     void createWindow(const std::string& title, const RgbaImage& icon) override;
     Size desktopSize() const override { return desktop; }
@@ -41,7 +47,8 @@ public:
     void destroyWindow() override;
     std::vector<DisplayMode> listModes() const override;
     bool enterFullScreen(const DisplayMode& mode) override;
-    void present(const uint16_t* pixels, const std::vector<Rect>& dirty) override;
+    void present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
+                 const std::vector<Rect>& dirty) override;
     int64_t framePeriodUs() const override { return frameUs; }
     void setCursor(const RgbaImage& image, int hotX, int hotY) override;
     void setPointerVisible(bool visible) override;

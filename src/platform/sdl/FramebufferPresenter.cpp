@@ -30,12 +30,14 @@ void FramebufferPresenter::convert(int width, int height, const uint16_t* from, 
     else SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB565, from, kScreenPitch, format, to, pitch);
 }
 
-bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Rect>& dirty, Size window) {
+bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
+                                   const std::vector<Rect>& dirty, Size window) {
     // A window of no size (not configured yet) shows nothing.
     if (window.width <= 0 || window.height <= 0) return true;
     std::optional<Framebuffer> target = acquire(window);
     if (!target) return false;
-    const bool fresh = target->pixels != drawn_ || target->size != drawnSize_;
+    const bool lost = windowLostPixels();
+    const bool fresh = lost || target->pixels != drawn_ || target->size != drawnSize_;
     drawn_ = target->pixels;
     drawnSize_ = target->size;
     pixelOf_ = target->pixelOf;
@@ -45,10 +47,12 @@ bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Rec
     const Rect area{0, 0, target->size.width, target->size.height};
     // A whole-screen present (a new window, an expose) repaints the bars too.
     const bool whole = fresh || std::find(dirty.begin(), dirty.end(), screen) != dirty.end();
+    const bool unscaled = viewport.width == ScreenWidth && viewport.height == ScreenHeight;
+    const bool copied = !whole && unscaled && !copies.empty() && copyInWindow(copies, viewport);
     changed_.clear();
     if (whole) changed_.push_back(area);
     else
-        for (const Rect& rect : dirty) {
+        for (const Rect& rect : copied ? dirty : copiesAsDirty(copies, dirty, copiedAsDirty_)) {
             const Rect output = intersect(toOutputRect(viewport, intersect(rect, screen)), area);
             if (!output.empty()) changed_.push_back(output);
         }

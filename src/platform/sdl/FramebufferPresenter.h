@@ -16,7 +16,8 @@ namespace zav {
 // own the image and the pushing.
 class FramebufferPresenter : public SdlPresenter {
 public:
-    bool present(const uint16_t* pixels, const std::vector<Rect>& dirty, Size window) final;
+    bool present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
+                 Size window) final;
 
 protected:
     // An image for a window of `size`: `format` is an SDL pixel format; black is all bits clear.
@@ -42,6 +43,12 @@ protected:
     // Shows the given pieces of the image acquired last in the window (all of the window when
     // `whole`), and ends the writing. False when the display refused them.
     virtual bool push(const std::vector<Piece>& pieces, bool whole) = 0;
+    // Copies what the window shows, in order, before the next push: each screen copy placed by the
+    // unscaled `viewport`. False when this path cannot copy; the copies' targets are then drawn.
+    virtual bool copyInWindow(const std::vector<ScreenCopy>&, const Rect& /*viewport*/) { return false; }
+    // True, once, when a copy since the last call read pixels the window did not show (covered,
+    // off the display): the window is then drawn whole.
+    virtual bool windowLostPixels() { return false; }
 
 private:
     // Draws the window pixels of `piece` into the target: the screen's inside the viewport, black
@@ -71,6 +78,7 @@ private:
     const uint8_t* stretchedRow(const uint16_t* pixels, Uint32 format, int screenRow);
 
     // Kept between frames, so a frame allocates nothing.
+    std::vector<Rect> copiedAsDirty_;
     std::vector<Rect> changed_;
     std::vector<Piece> pieces_;
     // The taps of every column and row of the viewport they were worked out for.

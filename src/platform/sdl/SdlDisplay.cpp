@@ -146,16 +146,20 @@ bool SdlDisplay::switchMode(const DisplayMode& mode) {
     return true;
 }
 
-void SdlDisplay::present(const uint16_t* pixels, const std::vector<Rect>& dirty) {
+void SdlDisplay::present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
+                         const std::vector<Rect>& dirty) {
     static const std::vector<Rect> whole{{0, 0, ScreenWidth, ScreenHeight}};
+    static const std::vector<ScreenCopy> none;
+    const std::vector<ScreenCopy>* copied = &copies;
     const std::vector<Rect>* changed = &dirty;
     // Without a way from the start there is nothing to lose; that was said when the window was made.
     if (!presenter_) return;
-    while (!presenter_->present(pixels, *changed, state_.size)) {
+    while (!presenter_->present(pixels, *copied, *changed, state_.size)) {
         const std::string reason = SDL_GetError();
         choosePresenter(path_ + 1);
         if (!presenter_) throw std::runtime_error("the screen can no longer be presented on this display: " + reason);
         // The next way starts from nothing shown.
+        copied = &none;
         changed = &whole;
     }
 }

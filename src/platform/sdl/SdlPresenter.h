@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "platform/ScreenCopy.h"
 
 namespace zav {
 
@@ -11,10 +12,12 @@ namespace zav {
 class SdlPresenter {
 public:
     virtual ~SdlPresenter() = default;
-    // `dirty` holds the rectangles changed since the last call, within the screen; `window` is the
-    // window's size on the display as its last configuration gave it. False when this path cannot
-    // present any more (no window surface, the renderer failed): the caller takes another.
-    virtual bool present(const uint16_t* pixels, const std::vector<Rect>& dirty, Size window) = 0;
+    // `copies` and `dirty` hold the changes since the last call, within the screen, as in
+    // Display::present; `window` is the window's size on the display as its last configuration
+    // gave it. False when this path cannot present any more (no window surface, the renderer
+    // failed): the caller takes another.
+    virtual bool present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
+                         Size window) = 0;
 };
 
 }  // namespace zav

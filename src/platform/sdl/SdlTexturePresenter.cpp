@@ -16,9 +16,11 @@ std::unique_ptr<SdlTexturePresenter> SdlTexturePresenter::create(SdlRendererPtr 
     return std::unique_ptr<SdlTexturePresenter>(new SdlTexturePresenter(std::move(renderer), std::move(texture)));
 }
 
-bool SdlTexturePresenter::present(const uint16_t* pixels, const std::vector<Rect>& dirty, Size) {
+bool SdlTexturePresenter::present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
+                                  const std::vector<Rect>& dirty, Size) {
     const Rect screen{0, 0, ScreenWidth, ScreenHeight};
-    for (const Rect& changed : dirty) {
+    const std::vector<Rect>& rects = copiesAsDirty(copies, dirty, copiedAsDirty_);
+    for (const Rect& changed : rects) {
         const Rect r = intersect(changed, screen);
         if (r.empty()) continue;
         const SDL_Rect area{r.left, r.top, r.width, r.height};
@@ -31,7 +33,7 @@ bool SdlTexturePresenter::present(const uint16_t* pixels, const std::vector<Rect
     const Rect viewport = letterbox(output);
     const SDL_Rect target{viewport.left, viewport.top, viewport.width, viewport.height};
     SDL_Texture* shown = texture_.get();
-    if (SDL_Texture* blownUp = blownUpFor(viewport, !dirty.empty())) shown = blownUp;
+    if (SDL_Texture* blownUp = blownUpFor(viewport, !rects.empty())) shown = blownUp;
     // Software GL takes a window's new size only at the end of the first frame drawn after it, so
     // that frame is drawn again: a screen that then stays still would show it misplaced.
     const int frames = output == drawnOutput_ ? 1 : 2;

@@ -13,7 +13,9 @@ public:
     // Nothing when there is no renderer or the texture cannot be made.
     static std::unique_ptr<SdlTexturePresenter> create(SdlRendererPtr renderer);
 
-    bool present(const uint16_t* pixels, const std::vector<Rect>& dirty, Size window) override;
+    // Copies become dirty rectangles: the texture is redrawn where they land.
+    bool present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
+                 Size window) override;
 
 private:
     SdlTexturePresenter(SdlRendererPtr renderer, SdlTexturePtr texture)
@@ -29,6 +31,7 @@ private:
     SdlTexturePtr blownUp_;
     Size blownUpSize_;
     Size drawnOutput_;
+    std::vector<Rect> copiedAsDirty_;
 };
 
 }  // namespace zav

@@ -122,9 +122,9 @@ X11ShmPresenter::X11ShmPresenter(Connection connection, uint32_t windowId, const
     if (const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id); shm && shm->present)
         completionEvent_ = uint8_t(shm->first_event + XCB_SHM_COMPLETION);
     gc_ = xcb_generate_id(c);
-    // No exposure events for the copies: nobody reads them.
-    const uint32_t noExposures = 0;
-    xcb_create_gc(c, gc_, windowId, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    // A copy within the window whose source was not all shown reports it (GraphicsExpose).
+    const uint32_t exposures = 1;
+    xcb_create_gc(c, gc_, windowId, XCB_GC_GRAPHICS_EXPOSURES, &exposures);
 }
 
 X11ShmPresenter::~X11ShmPresenter() {
@@ -139,15 +139,32 @@ bool X11ShmPresenter::awaitCompletion() {
         if (!event && !xcb_connection_has_error(connection_.get())) event.reset(xcb_wait_for_event(connection_.get()));
         if (!event) return false;
         const uint8_t type = event->response_type & 0x7F;
-        // The connection carries nothing but the puts: any error is a put refused, and a frame that
-        // did not reach the window is no frame shown.
+        // The connection carries nothing but the puts and copies: any error is one refused, and a
+        // frame that did not reach the window is no frame shown.
         if (type == 0) {
             pending_.reset();
             return false;
         }
         if (type == completionEvent_) pending_.reset();
+        if (type == XCB_GRAPHICS_EXPOSURE) lostPixels_ = true;
     }
     return true;
+}
+
+bool X11ShmPresenter::copyInWindow(const std::vector<ScreenCopy>& copies, const Rect& viewport) {
+    for (const ScreenCopy& copy : copies) {
+        const Rect& from = copy.source;
+        xcb_copy_area(connection_.get(), windowId_, windowId_, gc_, int16_t(viewport.left + from.left),
+                      int16_t(viewport.top + from.top), int16_t(viewport.left + from.left + copy.dx),
+                      int16_t(viewport.top + from.top + copy.dy), uint16_t(from.width), uint16_t(from.height));
+    }
+    return true;
+}
+
+bool X11ShmPresenter::windowLostPixels() {
+    const bool lost = lostPixels_;
+    lostPixels_ = false;
+    return lost;
 }
 
 Band X11ShmPresenter::bandFor(Size window) const {

@@ -17,8 +17,10 @@ namespace zav {
 //
 // The server reads the band while it handles the requests; the band is drawn into again only after
 // the server reports the last of them complete (by the next frame at 60 Hz long since; within a
-// frame larger than the band, after a wait), so it never copies a half-drawn rectangle. Requests of the two connections
-// may pass each other: one that reaches a window not yet shown is lost, and the window's first exposure has the whole
+// frame larger than the band, after a wait), so it never copies a half-drawn rectangle. Where the
+// window shows the screen unscaled, a moved part of the screen is copied within the window
+// instead, ahead of the frame's puts. Requests of the two connections may pass each other: one
+// that reaches a window not yet shown is lost, and the window's first exposure has the whole
 // screen presented again.
 class X11ShmPresenter final : public FramebufferPresenter {
 public:
@@ -53,6 +55,8 @@ private:
     Band bandFor(Size window) const;
     std::optional<Framebuffer> acquire(Size window) override;
     bool push(const std::vector<Piece>& pieces, bool whole) override;
+    bool copyInWindow(const std::vector<ScreenCopy>& copies, const Rect& viewport) override;
+    bool windowLostPixels() override;
     // Waits until the server has finished the last band's requests; false when the connection broke
     // or the server refused a request (the memory is no longer shared, the window is gone).
     bool awaitCompletion();
@@ -66,6 +70,8 @@ private:
     std::unique_ptr<Image> image_;
     // The sequence number of the request whose completion is awaited, if any.
     std::optional<uint32_t> pending_;
+    // The server reported a copy that read pixels the window did not show.
+    bool lostPixels_ = false;
 };
 
 }  // namespace zav
