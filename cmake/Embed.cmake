@@ -1,7 +1,9 @@
 # embed_files(<target> <base-dir> <files...>)
 # Builds a static library that carries the files' bytes as C++ arrays, written at build time by
 # EmbedFile.cmake (one source per file, so they compile in parallel and only a changed file is
-# compiled again), and a lookup table from each file's path relative to base-dir to its bytes.
+# compiled again), and a lookup table from each file's path relative to base-dir to its bytes and
+# their count. The counts are the table's own: a count kept beside each file's bytes would bring
+# those bytes' pages into memory whenever the table is read. CMake runs again when a file changes.
 function(embed_files target base)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target})
   set(sources "")
@@ -17,13 +19,15 @@ function(embed_files target base)
       DEPENDS ${file} ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
       COMMENT "Embedding ${rel}" VERBATIM)
     list(APPEND sources ${out}/${symbol}.cpp)
-    string(APPEND decls "extern const unsigned char ${symbol}[];\nextern const std::size_t ${symbol}_size;\n")
-    string(APPEND table "    {\"${rel}\", ${symbol}, &${symbol}_size},\n")
+    file(SIZE ${file} size)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    string(APPEND decls "extern const unsigned char ${symbol}[];\n")
+    string(APPEND table "    {\"${rel}\", ${symbol}, ${size}},\n")
     math(EXPR index "${index} + 1")
   endforeach()
   # Written through configure_file so that an unchanged table keeps its time stamp.
   file(WRITE ${out}_table.cpp.in
-"#include <cstddef>\n#include <functional>\n\n#include \"assets/EmbeddedAssets.h\"\n\n${decls}\nnamespace zav {\nnamespace {\nstruct Entry { const char* name; const unsigned char* bytes; const std::size_t* size; };\nconst Entry entries[] = {\n${table}};\n}  // namespace\n\nstd::span<const uint8_t> embeddedAsset(std::string_view name) {\n    for (const Entry& e : entries)\n        if (name == e.name) return {e.bytes, *e.size};\n    return {};\n}\n\nstd::span<const uint8_t> embeddedAssetsSpan() {\n    const std::less<const unsigned char*> before;\n    const unsigned char* first = entries[0].bytes;\n    const unsigned char* end = first + *entries[0].size;\n    for (const Entry& e : entries) {\n        if (before(e.bytes, first)) first = e.bytes;\n        if (before(end, e.bytes + *e.size)) end = e.bytes + *e.size;\n    }\n    return {first, std::size_t(end - first)};\n}\n}  // namespace zav\n")
+"#include <cstddef>\n#include <functional>\n\n#include \"assets/EmbeddedAssets.h\"\n\n${decls}\nnamespace zav {\nnamespace {\nstruct Entry { const char* name; const unsigned char* bytes; std::size_t size; };\nconst Entry entries[] = {\n${table}};\n}  // namespace\n\nstd::span<const uint8_t> embeddedAsset(std::string_view name) {\n    for (const Entry& e : entries)\n        if (name == e.name) return {e.bytes, e.size};\n    return {};\n}\n\nstd::span<const uint8_t> embeddedAssetsSpan() {\n    const std::less<const unsigned char*> before;\n    const unsigned char* first = entries[0].bytes;\n    const unsigned char* end = first + entries[0].size;\n    for (const Entry& e : entries) {\n        if (before(e.bytes, first)) first = e.bytes;\n        if (before(end, e.bytes + e.size)) end = e.bytes + e.size;\n    }\n    return {first, std::size_t(end - first)};\n}\n}  // namespace zav\n")
   configure_file(${out}_table.cpp.in ${out}_table.cpp COPYONLY)
   add_library(${target} STATIC ${sources} ${out}_table.cpp)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
