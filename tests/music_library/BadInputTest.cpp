@@ -2,11 +2,9 @@
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <istream>
 #include <random>
 
 #include "LibraryUnderTest.h"
@@ -141,33 +139,6 @@ TEST(ModuleFile, ACutInTheSampleDataStillLoadsAndPlays) {
     ASSERT_NE(play, 0u) << t.errorText();
     t.device.pull(AudioDevice::kSampleRate * 2);
     EXPECT_TRUE(t.library.close());
-}
-
-// The loader seeks about the file: each read, near or far, forward or back, gives the file's bytes.
-TEST(ModuleFile, ReadsGiveTheFileBytesWhereverTheLoaderSeeks) {
-    fixture::TempDirectory directory;
-    const std::string path = directory.file("song.zav");
-    const std::vector<uint8_t> bytes = randomBytes(100000);  // several times the stream's buffer
-    fixture::writeFile(path, bytes);
-    OpenedModuleFile file = openModule(path);
-    ASSERT_EQ(file.error, LibraryError::None) << file.reason;
-    std::istream in(file.bytes.get());
-
-    for (std::streamoff at : {0, 10, 5, 50000, 20000, 99990, 0}) {
-        SCOPED_TRACE(at);
-        std::vector<char> got(10);
-        ASSERT_TRUE(in.seekg(at));
-        ASSERT_TRUE(in.read(got.data(), std::streamsize(got.size())));
-        EXPECT_TRUE(
-            std::equal(got.begin(), got.end(), bytes.begin() + at, [](char a, uint8_t b) { return uint8_t(a) == b; }));
-    }
-    EXPECT_EQ(in.seekg(0, std::ios::end).tellg(), std::streampos(bytes.size()));
-    EXPECT_FALSE(in.seekg(std::streamoff(bytes.size()) + 1));
-    in.clear();
-    std::vector<char> all(bytes.size() + 1);
-    in.seekg(0).read(all.data(), std::streamsize(all.size()));
-    EXPECT_EQ(in.gcount(), std::streamsize(bytes.size()));
-    EXPECT_EQ(file.bytes->readError(), 0);
 }
 
 TEST(ModuleFile, ALoadFailureLeavesTheCurrentPlaySounding) {

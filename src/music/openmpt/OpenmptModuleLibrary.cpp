@@ -2,7 +2,6 @@
 
 #include <libopenmpt/libopenmpt.hpp>
 
-#include <istream>
 #include <map>
 
 #include "music/openmpt/ModuleFile.h"
@@ -68,21 +67,17 @@ bool OpenmptModuleLibrary::startBackgroundPlay(int rate) {
 ModuleHandle OpenmptModuleLibrary::loadModule(const std::string& path) {
     if (!initialised_)
         return fail(LibraryError::NotInitialised, "library not initialised: cannot load " + quoted(path));
-    OpenedModuleFile file = openModule(path);
+    ModuleFileContents file = readModuleFile(path);
     if (file.error != LibraryError::None) return fail(file.error, std::move(file.reason));
     try {
-        std::istream bytes(file.bytes.get());
-        auto module = std::make_unique<openmpt::module>(bytes, discardedLog_, kModuleSettings);
-        if (const int error = file.bytes->readError())
-            return fail(LibraryError::CannotReadFile, readFailure(path, error));
+        auto module =
+            std::make_unique<openmpt::module>(file.bytes.data(), file.bytes.size(), discardedLog_, kModuleSettings);
         ModuleHandle handle = nextHandle();
         modules_.emplace(handle, std::move(module));
         return handle;
     } catch (const std::bad_alloc&) {
         return fail(LibraryError::OutOfMemory, "out of memory loading " + quoted(path));
     } catch (const std::exception& error) {
-        if (const int failedRead = file.bytes->readError())
-            return fail(LibraryError::CannotReadFile, readFailure(path, failedRead));
         return fail(LibraryError::NotAModule,
                     quoted(path) + " is not a module libopenmpt can read (" + error.what() + ")");
     }
