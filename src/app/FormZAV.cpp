@@ -239,20 +239,32 @@ void TFormZAV::Credits1MouseMove() { menu_->hover(12); }
 void TFormZAV::Mute1MouseMove() { menu_->hover(13); }
 void TFormZAV::Quit1MouseMove() { menu_->hover(14); }
 
-void TFormZAV::Clouds2Click() { menu_->clickSong(0); }
-void TFormZAV::Intos2Click() { menu_->clickSong(1); }
-void TFormZAV::Labyrinth2Click() { menu_->clickSong(2); }
-void TFormZAV::LastCrusader2Click() { menu_->clickSong(3); }
-void TFormZAV::Psycho2Click() { menu_->clickSong(4); }
-void TFormZAV::CyberDream2Click() { menu_->clickSong(5); }
-void TFormZAV::Friends2Click() { menu_->clickSong(6); }
-void TFormZAV::Frail2Click() { menu_->clickSong(7); }
-void TFormZAV::Inborn2Click() { menu_->clickSong(8); }
-void TFormZAV::Toots2Click() { menu_->clickSong(9); }
-void TFormZAV::Turrican2Click() { menu_->clickSong(10); }
-void TFormZAV::DFactory2Click() { menu_->clickSong(11); }
+void TFormZAV::Clouds2Click() { clickSong(0); }
+void TFormZAV::Intos2Click() { clickSong(1); }
+void TFormZAV::Labyrinth2Click() { clickSong(2); }
+void TFormZAV::LastCrusader2Click() { clickSong(3); }
+void TFormZAV::Psycho2Click() { clickSong(4); }
+void TFormZAV::CyberDream2Click() { clickSong(5); }
+void TFormZAV::Friends2Click() { clickSong(6); }
+void TFormZAV::Frail2Click() { clickSong(7); }
+void TFormZAV::Inborn2Click() { clickSong(8); }
+void TFormZAV::Toots2Click() { clickSong(9); }
+void TFormZAV::Turrican2Click() { clickSong(10); }
+void TFormZAV::DFactory2Click() { clickSong(11); }
 
-void TFormZAV::TimerScrollTextTimer() { strip_->tick(); }
+// Every click puts the song's line in the strip: the main text goes before the module is loaded.
+void TFormZAV::clickSong(size_t entry) {
+    decoding_.letGo({TextHlavni->picture()});
+    mainTextWanted_ = false;
+    menu_->clickSong(entry);
+}
+
+void TFormZAV::TimerScrollTextTimer() {
+    strip_->tick();
+    if (mainTextWanted_ || !strip_->mainTextDue()) return;
+    mainTextWanted_ = true;
+    decoding_.decodeAhead(menuPictures());
+}
 
 // The credits cover the whole menu, and the menu the credits: only one of them is drawn.
 void TFormZAV::Credits2Click() {
@@ -269,7 +281,9 @@ void TFormZAV::TimerTitulkyTimer() { credits_->rollTick(); }
 std::vector<Picture> TFormZAV::introPictures() const { return {Matrix->picture(), Logo->picture()}; }
 // The strip's main text, and what the strip shows now if a song's line.
 std::vector<Picture> TFormZAV::menuPictures() const {
-    return {ImageMenuPozadi->picture(), TextHlavni->picture(), ScrollText->picture()};
+    std::vector<Picture> pictures{ImageMenuPozadi->picture(), ScrollText->picture()};
+    if (mainTextWanted_) pictures.push_back(TextHlavni->picture());
+    return pictures;
 }
 std::vector<Picture> TFormZAV::creditsPictures() const { return {Credits->picture(), Titulky->picture()}; }
 

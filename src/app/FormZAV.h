@@ -173,6 +173,9 @@ private:
     // The screen changes: the pictures of the one coming are decoded ahead, those of the one
     // left let go.
     void changePictures(const std::vector<Picture>& left, std::vector<Picture> coming);
+    // The strip's main text, the largest picture, is held only while it is due: a song's line
+    // lets it go, and its last pass has it decoded again ahead of its return.
+    void clickSong(size_t entry);
 
     const FileSystem& files_;
     PlaybackController& player_;
@@ -180,6 +183,7 @@ private:
     // Muted for a while, the disk lets the sound device go, so its thread stops waking.
     TTimer soundRelease_;
     bool themeDue_ = false;
+    bool mainTextWanted_ = true;  // by the menu: shown, or back at the end of this pass
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<std::unique_ptr<TTimer>> timers_;
     // Made once the tree exists, since they are handed its controls.

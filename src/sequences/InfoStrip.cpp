@@ -16,6 +16,8 @@ void InfoStripSequence::show(const Picture& picture) {
     p_.mainShowing = 0;
 }
 
+bool InfoStripSequence::mainTextDue() const { return p_.mainShowing != 0 || p_.passes + 1 >= SongLinePasses; }
+
 void InfoStripSequence::tick() {
     p_.text.setLeft(p_.text.left() - StripStep);
     if (p_.text.left() >= -p_.text.width()) return;

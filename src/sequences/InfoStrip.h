@@ -23,6 +23,8 @@ public:
     void tick();
     // Starts a song's line from the right-hand edge.
     void show(const Picture& picture);
+    // Whether the main text shows, or comes back at the end of the pass under way.
+    bool mainTextDue() const;
 
 private:
     InfoStripParts p_;

@@ -86,6 +86,27 @@ TEST(InfoStrip, EachSongLineRunsThreePassesThenTheMainText) {
     }
 }
 
+// The main text, the largest picture, is let go while a song's line scrolls (before the song's
+// module loads) and is decoded again during the line's last pass, ahead of its return.
+TEST(InfoStrip, TheMainTextIsHeldOnlyWhileItIsDue) {
+    DiskFixture disk;
+    disk.startInMenu();
+    const TFormZAV& f = disk.form();
+    const Picture mainText = f.TextHlavni->picture();
+    ASSERT_TRUE(decodedAhead({mainText}));
+    pick(disk, 0);
+    EXPECT_TRUE(noneHeld({mainText}));
+    disk.ticks(2 * 523 - 1);
+    EXPECT_TRUE(noneHeld({mainText})) << "two passes of the line";
+    disk.ticks(1);
+    EXPECT_TRUE(decodedAhead({mainText})) << "the last pass begun";
+    pick(disk, 1);
+    EXPECT_TRUE(noneHeld({mainText})) << "another song's line in the last pass";
+    disk.ticks(3 * 458);
+    EXPECT_TRUE(showsMainText(f));
+    EXPECT_TRUE(decodedAhead({mainText}));
+}
+
 TEST(InfoStrip, TheMainTextCountsPastThreeAndWrapsPast255) {
     DiskFixture disk;
     disk.startInMenu();
