@@ -8,8 +8,8 @@
 #    20 s, the median ratio shown: the menu playing Psycho beside openmpt123 playing the same
 #    module plus a bare SDL2 program scrolling an info-strip-sized rectangle at 60 Hz in an X
 #    server of its own (bench/figures/FloorStrip.cpp); the credits with the music against the
-#    menu with it, the two taking turns window by window; the menu muted against the strip
-#    program alone. Both play in real time: the disk into SDL's disk audio driver, which writes
+#    menu with it, two disks playing the song from the same click side by side, one in each
+#    screen, then the other way round; the menu muted against the strip program alone. Both play in real time: the disk into SDL's disk audio driver, which writes
 #    at the sound's own pace, openmpt123 into a pipe read at that pace. Beside them runs the least any 60 Hz X client costs, one put a frame
 #    on the X connection itself (bench/figures/FrameFloor.cpp), as a stricter floor;
 #  - peak resident memory of the disk, and of the guardian if one was started, against
@@ -140,19 +140,53 @@ median() {
   awk "{printf \"%.2f %s\\n\", $2, \$0}" "$work/$1" | sort -g | sed -n "$(((windows + 1) / 2))p"
 }
 
-# The menu and the credits take turns, so each window of the credits has one of the menu beside
-# it in time, under much the same load.
-echo "Measuring $windows x $seconds s of the menu playing, each followed by as long in the credits..." >&2
+echo "Measuring $windows x $seconds s of the menu playing..." >&2
 xdotool mousemove 300 100
-for ((window = 0; window < windows; ++window)); do
-  measure playing
+for ((window = 0; window < windows; ++window)); do measure playing; done
+
+# The credits against the menu: the song costs more in some parts than in others, so a second disk
+# plays it beside the first from the same click, one in the credits and one in the menu, and then
+# the other way round. Each window's ratio is the disk in the credits over the one in the menu.
+echo "Measuring 2 x $windows x $seconds s of two disks, one in the credits and one in the menu..." >&2
+first_zav=$zav first_display=$DISPLAY
+start_x
+start_zav_in_menu SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+second_zav=$zav second_display=$DISPLAY zav=$first_zav
+for display in "$first_display" "$second_display"; do
+  export DISPLAY=$display
+  xdotool mousemove 430 248
+  wait_until 5 "Psycho lighting up" pictures_show match 355 240 155 18 "$pictures/Psycho2.png" 0 0
+done
+DISPLAY=$first_display xdotool click 1 &
+DISPLAY=$second_display xdotool click 1
+wait $!
+# to_credits DISPLAY / to_menu DISPLAY: the disk on that display opens or leaves the credits.
+to_credits() {
+  export DISPLAY=$1
   focus_disk
   xdotool mousemove 8 380 sleep 0.3 click 1
   wait_until 10 "the credits" pictures_show match 10 10 300 130 "$pictures/Credits.png"
-  measure credits
+}
+to_menu() {
+  export DISPLAY=$1
   xdotool click 1 mousemove 300 100
   wait_until 10 "the menu" pictures_show match 0 0 640 420 "$pictures/ImageMenuPozadi.png"
+}
+DISPLAY=$first_display xdotool mousemove 300 100
+to_credits "$second_display"
+for credits_zav in "$second_zav" "$first_zav"; do
+  [[ $credits_zav == "$first_zav" ]] && { to_menu "$second_display"; to_credits "$first_display"; }
+  menu_zav=$((credits_zav == first_zav ? second_zav : first_zav))
+  for ((window = 0; window < windows; ++window)); do
+    before=("$(cpu_ms "$credits_zav")" "$(cpu_ms "$menu_zav")")
+    sleep "$seconds"
+    echo "$(($(cpu_ms "$credits_zav") - before[0])) $(($(cpu_ms "$menu_zav") - before[1]))" >>"$work/credits"
+  done
 done
+to_menu "$first_display"
+kill "$second_zav"
+export DISPLAY=$first_display
+
 echo "Measuring $windows x $seconds s of the menu muted..." >&2
 xdotool mousemove 5 425 sleep 0.3 click 1 mousemove 300 100
 # Muted for a while, the disk lets its sound device go.
@@ -160,9 +194,7 @@ sleep 3
 for ((window = 0; window < windows; ++window)); do measure muted; done
 read -r playing_ratio zav_cpu openmpt_cpu strip_cpu floor_cpu < <(median playing '$1 / ($2 + $3)')
 read -r playing_x_ratio _ < <(median playing '$1 / ($2 + $4)')
-# Each window of the credits against the menu's just before it: the disk's own CPU in both.
-paste -d ' ' "$work/credits" "$work/playing" >"$work/credits_menu"
-read -r credits_ratio credits_cpu _ _ _ menu_cpu _ < <(median credits_menu '$1 / $5')
+read -r credits_ratio credits_cpu menu_cpu < <(windows=$((2 * windows)) median credits '$1 / $2')
 read -r muted_ratio muted_cpu _ muted_strip_cpu muted_floor_cpu < <(median muted '$1 / $3')
 read -r muted_x_ratio _ < <(median muted '$1 / $4')
 zav_rss=$(peak_rss_kb "$zav") openmpt_rss=$(peak_rss_kb "$openmpt") strip_rss=$(peak_rss_kb "$strip")
@@ -201,7 +233,7 @@ cat <<EOF
 | Start to first frame (median of $starts) | $frame_ms ms | bare SDL2 window $floor_frame_ms ms | $(ratio "$frame_ms" "$floor_frame_ms") |
 | CPU over $seconds s, menu playing Psycho (median of $windows) | $zav_cpu ms ($(percent "$zav_cpu") of a core) | openmpt123 $openmpt_cpu ms + SDL2 strip $strip_cpu ms | $playing_ratio |
 | The same against openmpt123 and the bare X client | | openmpt123 $openmpt_cpu ms + X client $floor_cpu ms | $playing_x_ratio |
-| CPU, credits playing, against the menu playing just before (median of $windows pairs) | $credits_cpu ms | menu $menu_cpu ms | $credits_ratio |
+| CPU over $seconds s, credits playing, against a second disk in the menu at the same point of the song (median of $((2 * windows))) | $credits_cpu ms | menu $menu_cpu ms | $credits_ratio |
 | CPU over $seconds s, menu muted (median of $windows) | $muted_cpu ms ($(percent "$muted_cpu") of a core) | SDL2 strip $muted_strip_cpu ms | $muted_ratio |
 | The same against the bare X client | | X client $muted_floor_cpu ms | $muted_x_ratio |
 | Peak resident memory, the disk + guardian | $((zav_rss / 1024)) + $((guardian_rss / 1024)) MiB | openmpt123 $((openmpt_rss / 1024)) MiB (SDL2 strip $((strip_rss / 1024)) MiB) | $(ratio "$((zav_rss + guardian_rss))" "$openmpt_rss") |
