@@ -172,17 +172,21 @@ to_menu() {
   xdotool click 1 mousemove 300 100
   wait_until 10 "the menu" pictures_show match 0 0 640 420 "$pictures/ImageMenuPozadi.png"
 }
+# measure_credits CREDITS_PID MENU_PID: windows of the two disks, a line each in $work/credits.
+measure_credits() {
+  local window before
+  for ((window = 0; window < windows; ++window)); do
+    before=("$(cpu_ms "$1")" "$(cpu_ms "$2")")
+    sleep "$seconds"
+    echo "$(($(cpu_ms "$1") - before[0])) $(($(cpu_ms "$2") - before[1]))" >>"$work/credits"
+  done
+}
 DISPLAY=$first_display xdotool mousemove 300 100
 to_credits "$second_display"
-for credits_zav in "$second_zav" "$first_zav"; do
-  [[ $credits_zav == "$first_zav" ]] && { to_menu "$second_display"; to_credits "$first_display"; }
-  menu_zav=$((credits_zav == first_zav ? second_zav : first_zav))
-  for ((window = 0; window < windows; ++window)); do
-    before=("$(cpu_ms "$credits_zav")" "$(cpu_ms "$menu_zav")")
-    sleep "$seconds"
-    echo "$(($(cpu_ms "$credits_zav") - before[0])) $(($(cpu_ms "$menu_zav") - before[1]))" >>"$work/credits"
-  done
-done
+measure_credits "$second_zav" "$first_zav"
+to_menu "$second_display"
+to_credits "$first_display"
+measure_credits "$first_zav" "$second_zav"
 to_menu "$first_display"
 kill "$second_zav"
 export DISPLAY=$first_display

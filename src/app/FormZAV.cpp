@@ -255,15 +255,13 @@ void TFormZAV::DFactory2Click() { clickSong(11); }
 // Every click puts the song's line in the strip: the main text goes before the module is loaded.
 void TFormZAV::clickSong(size_t entry) {
     decoding_.letGo({TextHlavni->picture()});
-    mainTextWanted_ = false;
     menu_->clickSong(entry);
 }
 
 void TFormZAV::TimerScrollTextTimer() {
+    const bool wasDue = strip_->mainTextDue();
     strip_->tick();
-    if (mainTextWanted_ || !strip_->mainTextDue()) return;
-    mainTextWanted_ = true;
-    decoding_.decodeAhead(menuPictures());
+    if (!wasDue && strip_->mainTextDue()) decoding_.decodeAhead(menuPictures());
 }
 
 // The credits cover the whole menu, and the menu the credits: only one of them is drawn.
@@ -279,10 +277,10 @@ void TFormZAV::TimerScreenTimer() { credits_->transitionTick(); }
 void TFormZAV::TimerTitulkyTimer() { credits_->rollTick(); }
 
 std::vector<Picture> TFormZAV::introPictures() const { return {Matrix->picture(), Logo->picture()}; }
-// The strip's main text, and what the strip shows now if a song's line.
+// What the strip shows now, and its main text while that is due.
 std::vector<Picture> TFormZAV::menuPictures() const {
     std::vector<Picture> pictures{ImageMenuPozadi->picture(), ScrollText->picture()};
-    if (mainTextWanted_) pictures.push_back(TextHlavni->picture());
+    if (strip_->mainTextDue()) pictures.push_back(TextHlavni->picture());
     return pictures;
 }
 std::vector<Picture> TFormZAV::creditsPictures() const { return {Credits->picture(), Titulky->picture()}; }

@@ -183,7 +183,6 @@ private:
     // Muted for a while, the disk lets the sound device go, so its thread stops waking.
     TTimer soundRelease_;
     bool themeDue_ = false;
-    bool mainTextWanted_ = true;  // by the menu: shown, or back at the end of this pass
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<std::unique_ptr<TTimer>> timers_;
     // Made once the tree exists, since they are handed its controls.
