@@ -80,10 +80,10 @@ void BM_Sharp(benchmark::State& state, Size window, Rect changed) {
     const std::vector<uint16_t> screen = testScreen();
     Image image(window);
     MemoryPresenter presenter(image);
-    presenter.present(screen.data(), {}, {kWhole}, window);
+    presenter.present(screen.data(), {}, {kWhole}, window, {});
     const std::vector<Rect> dirty{changed};
     for (auto _ : state) {
-        presenter.present(screen.data(), {}, dirty, window);
+        presenter.present(screen.data(), {}, dirty, window, {});
         benchmark::DoNotOptimize(image.pixels.data());
     }
 }

@@ -19,10 +19,11 @@ public:
     std::vector<DisplayMode> listModes() const override { return display_.listModes(); }
     // Shows the window at its size for the desktop instead; always succeeds.
     bool enterFullScreen(const DisplayMode& mode) override;
-    void present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
-                 const std::vector<Rect>& dirty) override {
-        display_.present(pixels, copies, dirty);
+    void present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
+                 const CatchUp& catchUp) override {
+        display_.present(pixels, copies, dirty, catchUp);
     }
+    bool copiesInWindow() const override { return display_.copiesInWindow(); }
     int64_t framePeriodUs() const override { return display_.framePeriodUs(); }
     void setCursor(const RgbaImage& image, int hotX, int hotY) override { display_.setCursor(image, hotX, hotY); }
     void setPointerVisible(bool visible) override { display_.setPointerVisible(visible); }

@@ -39,9 +39,13 @@ public:
 
     // Presents the changes of the 640 x 480 RGB565 screen buffer (row pitch 640) since the last
     // call: the copies, in order, on what was shown, then the dirty rectangles from `pixels`. A
-    // display that cannot copy takes each copy's target as dirty (copiesAsDirty).
-    virtual void present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
-                         const std::vector<Rect>& dirty) = 0;
+    // display that cannot copy takes each copy's target as dirty (copiesAsDirty), after
+    // `catchUp`: the buffer may be behind where it was told copiesInWindow().
+    virtual void present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
+                         const CatchUp& catchUp) = 0;
+    // Whether the next present's copies are made in the window alone, so the screen buffer need
+    // not make them: the buffer is then behind where they land until caught up.
+    virtual bool copiesInWindow() const { return false; }
     // The time between two presented frames; the shortest timer period is tied to it.
     virtual int64_t framePeriodUs() const = 0;
 

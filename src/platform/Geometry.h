@@ -24,6 +24,17 @@ inline Rect intersect(const Rect& a, const Rect& b) {
     return {l, t, r - l, bm - t};
 }
 
+// The smallest rectangle covering both; an empty one covers nothing.
+inline Rect bounding(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int l = a.left < b.left ? a.left : b.left;
+    const int t = a.top < b.top ? a.top : b.top;
+    const int r = a.right() > b.right() ? a.right() : b.right();
+    const int bm = a.bottom() > b.bottom() ? a.bottom() : b.bottom();
+    return {l, t, r - l, bm - t};
+}
+
 struct Size {
     int width = 0;
     int height = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -16,6 +17,14 @@ struct ScreenCopy {
     Rect target() const { return {source.left + dx, source.top + dy, source.width, source.height}; }
     friend bool operator==(const ScreenCopy&, const ScreenCopy&) = default;
 };
+
+// Brings the screen buffer up to date where only the window made the last moves (see
+// Display::copiesInWindow). A display calls it before it reads the buffer anywhere but the dirty
+// rectangles; empty where the buffer is never behind.
+using CatchUp = std::function<void()>;
+inline void catchUpWith(const CatchUp& catchUp) {
+    if (catchUp) catchUp();
+}
 
 // For a display that cannot copy: the target of every copy and the dirty rectangles, gathered in
 // `storage` (kept by the caller, so a frame allocates nothing); `dirty` itself when nothing is copied.

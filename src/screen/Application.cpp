@@ -43,7 +43,11 @@ void TApplication::destroyMainWindow() {
 void TApplication::present() {
     if (!mainForm_ || !windowShown_) return;
     const ScreenChanges changes = mainForm_->paint();
-    if (!changes.empty()) platform_.display.present(mainForm_->surface().data(), changes.copies, changes.dirty);
+    if (!changes.empty())
+        platform_.display.present(mainForm_->surface().data(), changes.copies, changes.dirty,
+                                  [form = mainForm_] { form->catchUp(); });
+    // For the moves of the next frame.
+    mainForm_->setCopiesInWindow(platform_.display.copiesInWindow());
 }
 
 bool TApplication::step(int64_t deadlineUs) {

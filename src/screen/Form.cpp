@@ -104,15 +104,17 @@ void TForm::invalidateRect(const Rect& screenRect) {
         merged = false;
         for (auto it = dirty_.begin(); it != dirty_.end(); ++it) {
             if (intersect(*it, r).empty()) continue;
-            const int left = std::min(it->left, r.left), top = std::min(it->top, r.top);
-            r = {left, top, std::max(it->right(), r.right()) - left, std::max(it->bottom(), r.bottom()) - top};
+            r = bounding(*it, r);
             dirty_.erase(it);
             merged = true;
             break;
         }
     }
     // The whole screen is drawn anew: what was copied before does not matter.
-    if (r == Surface::bounds()) copies_.clear();
+    if (r == Surface::bounds()) {
+        copies_.clear();
+        behind_ = {};
+    }
     dirty_.push_back(r);
 }
 
@@ -128,7 +130,8 @@ void TForm::moveArea(const Rect& before, const Rect& after, int dx, int dy) {
         invalidateRect(to);
         return;
     }
-    applyCopy(surface_.data(), copy);
+    if (copiesInWindow_) behind_ = bounding(behind_, target);
+    else applyCopy(surface_.data(), copy);
     copies_.push_back(copy);
     for (const Rect& area : {from, to}) {
         Region uncovered{area};
@@ -137,15 +140,32 @@ void TForm::moveArea(const Rect& before, const Rect& after, int dx, int dy) {
     }
 }
 
+void TForm::setCopiesInWindow(bool inWindow) {
+    copiesInWindow_ = inWindow;
+    // Copies made on the surface again need it right where they read.
+    if (!inWindow && !behind_.empty()) {
+        invalidateRect(behind_);
+        behind_ = {};
+    }
+}
+
+void TForm::redraw(const Rect& r) {
+    paintRect(*this, r, surface_);
+    if (modal_) paintPicture(modal_->dialog.picture, modal_->at, r, surface_);
+}
+
 ScreenChanges TForm::paint() {
     ScreenChanges changes;
     changes.copies.swap(copies_);
     changes.dirty.swap(dirty_);
-    for (const Rect& r : changes.dirty) {
-        paintRect(*this, r, surface_);
-        if (modal_) paintPicture(modal_->dialog.picture, modal_->at, r, surface_);
-    }
+    for (const Rect& r : changes.dirty) redraw(r);
     return changes;
+}
+
+void TForm::catchUp() {
+    if (behind_.empty()) return;
+    redraw(behind_);
+    behind_ = {};
 }
 
 }  // namespace zav

@@ -64,13 +64,20 @@ public:
     void invalidateRect(const Rect& screenRect);
     void invalidateAll() { invalidateRect(Surface::bounds()); }
     // A control moved by `dx`, `dy` from the screen rectangle `before` to `after` and shows the same
-    // pixels shifted there (see movesByCopy). What both show is copied on the surface at once and
-    // kept for the display; only the rest is marked. Marks both instead where a copy could take
-    // pixels not drawn yet: anything marked already in the source, a modal box open.
+    // pixels shifted there (see movesByCopy). What both show is kept as a copy for the display, and
+    // made on the surface at once unless the display makes it in its window alone; only the rest is
+    // marked. Marks both instead where a copy could take pixels not drawn yet: anything marked
+    // already in the source, a modal box open.
     void moveArea(const Rect& before, const Rect& after, int dx, int dy);
+    // Whether the display makes the copies in its window alone (Display::copiesInWindow). While it
+    // does, the surface is behind where copies land, until catchUp().
+    void setCopiesInWindow(bool inWindow);
     // Redraws the marked rectangles into the surface and returns them with the copies made since
     // the last call (empty when nothing changed).
     ScreenChanges paint();
+    // Redraws where the surface is behind the display, for a display about to read it there.
+    void catchUp();
+    // Up to date but where copies were left to the display (see setCopiesInWindow).
     const Surface& surface() const { return surface_; }
 
 private:
@@ -78,6 +85,12 @@ private:
     Surface surface_;
     std::vector<ScreenCopy> copies_;
     std::vector<Rect> dirty_;
+    bool copiesInWindow_ = false;
+    // Where the surface is behind: what covers every copy the display made alone since the last
+    // catch-up.
+    Rect behind_;
+    // Draws the tree, and the modal box over it, into `r` of the surface.
+    void redraw(const Rect& r);
     MouseRouter mouse_;
     struct Modal {
         MessageDialog dialog;

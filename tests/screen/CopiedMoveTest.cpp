@@ -77,38 +77,52 @@ protected:
         cover.setBounds({0, 20, 50, 30});
         cover.setPicture(numbered(50, 30));
     }
-    // Hands the frame's changes to the display, which applies them to what it showed.
+    // Hands the frame's changes to the display, which applies them to what it showed, and tells
+    // the form for the next frame whether the display copies alone.
     ScreenChanges presentFrame() {
         ScreenChanges changes = form.paint();
-        display.present(form.surface().data(), changes.copies, changes.dirty);
+        display.present(form.surface().data(), changes.copies, changes.dirty, [this] { form.catchUp(); });
+        form.setCopiesInWindow(display.copiesInWindow());
         return changes;
     }
 };
 
 }  // namespace
 
-// Whatever a frame copied, the surface is what a full redraw gives, and the copies and the
-// redrawn rectangles make it from what the display showed before.
+// Whatever a frame copied, the display shows what a full redraw gives, and the copies and the
+// redrawn rectangles make it from what it showed before. Where the display copies in its window
+// alone, the surface comes right when the display catches it up, as one that must take it whole.
 TEST_P(CopiedMove, KeepsTheScreenExactAndRedrawsOnlyWhatItUncovered) {
     const MoveCase& c = GetParam();
-    roll.setPicture(numbered(20, c.rollHeight));
-    roll.setLeft(c.start.left);
-    roll.setTop(c.start.top);
-    cover.setVisible(c.coverShown);
-    form.invalidateAll();
-    presentFrame();
+    for (const bool inWindow : {false, true}) {
+        SCOPED_TRACE(inWindow ? "copied in the window alone" : "copied on the surface too");
+        display.copiesShownOnly = inWindow;
+        roll.setPicture(numbered(20, c.rollHeight));
+        roll.setLeft(c.start.left);
+        roll.setTop(c.start.top);
+        cover.setVisible(c.coverShown);
+        form.invalidateAll();
+        presentFrame();
 
-    for (const Point& to : c.moves) roll.setBounds({to.left, to.top, roll.width(), roll.height()});
-    const ScreenChanges changes = presentFrame();
+        for (const Point& to : c.moves) roll.setBounds({to.left, to.top, roll.width(), roll.height()});
+        const ScreenChanges changes = presentFrame();
 
-    Surface redrawn;
-    paintRect(form, Surface::bounds(), redrawn);
-    EXPECT_TRUE(sameScreen(form.surface().data(), redrawn.data())) << "the surface differs from a full redraw";
-    EXPECT_TRUE(sameScreen(display.shown.data(), redrawn.data())) << "the display shows something else";
-    EXPECT_EQ(changes.copies.size(), c.copies);
-    int dirtyPixels = 0;
-    for (const Rect& r : changes.dirty) dirtyPixels += r.width * r.height;
-    EXPECT_EQ(dirtyPixels, c.dirtyPixels);
+        Surface redrawn;
+        paintRect(form, Surface::bounds(), redrawn);
+        EXPECT_TRUE(sameScreen(display.shown.data(), redrawn.data())) << "the display shows something else";
+        EXPECT_EQ(changes.copies.size(), c.copies);
+        int dirtyPixels = 0;
+        for (const Rect& r : changes.dirty) dirtyPixels += r.width * r.height;
+        EXPECT_EQ(dirtyPixels, c.dirtyPixels);
+
+        display.takeWholeNext = true;
+        display.shown.assign(display.shown.size(), 0);
+        roll.setTop(roll.top() - 1);
+        presentFrame();
+        paintRect(form, Surface::bounds(), redrawn);
+        EXPECT_TRUE(sameScreen(form.surface().data(), redrawn.data())) << "the surface differs from a full redraw";
+        EXPECT_TRUE(sameScreen(display.shown.data(), redrawn.data())) << "a whole present shows something else";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, CopiedMove, ::testing::ValuesIn(Cases), [](const auto& info) {

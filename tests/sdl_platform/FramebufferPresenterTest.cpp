@@ -28,8 +28,13 @@ public:
     bool pushedWhole = false;
     // Whether the display takes what is pushed.
     bool displayTakes = true;
+    // Whether the window copies, and how many copies it was given.
+    bool copies = false;
+    size_t copiedInWindow = 0;
 
 protected:
+    bool canCopyInWindow() const override { return copies; }
+    void copyInWindow(const std::vector<ScreenCopy>& made, const Rect&) override { copiedInWindow += made.size(); }
     std::optional<Framebuffer> acquire(Size) override {
         return Framebuffer{reinterpret_cast<uint8_t*>(image().data()), size_.width * 4, size_,
                            SDL_PIXELFORMAT_XRGB8888};
@@ -122,11 +127,11 @@ TEST(FramebufferPresenter, ANewImageIsDrawnAndShownWholeOnItsFirstPresent) {
         MemoryPresenter presenter;
         for (const Size size : {Size{200, 150}, c.window}) {  // a first window, then a resize
             presenter.resize(size);
-            ASSERT_TRUE(presenter.present(screen.data(), {}, small, size));
+            ASSERT_TRUE(presenter.present(screen.data(), {}, small, size, {}));
             EXPECT_EQ(untouchedPixels(presenter.image()), 0) << "every pixel drawn, bars black";
             EXPECT_TRUE(presenter.pushedWhole || pushedArea(presenter, size) == size.width * size.height);
         }
-        ASSERT_TRUE(presenter.present(screen.data(), {}, small, c.window));
+        ASSERT_TRUE(presenter.present(screen.data(), {}, small, c.window, {}));
         EXPECT_FALSE(presenter.pushedWhole);
         EXPECT_LT(pushedArea(presenter, c.window), c.window.width * c.window.height / 50) << "only the change";
     }
@@ -136,9 +141,46 @@ TEST(FramebufferPresenter, SaysSoWhenTheDisplayRefusesWhatWasPushed) {
     const std::vector<uint16_t> screen(size_t(ScreenWidth) * ScreenHeight, 0xFFFF);
     MemoryPresenter presenter;
     presenter.resize({ScreenWidth, ScreenHeight});
-    EXPECT_TRUE(presenter.present(screen.data(), {}, {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}));
+    EXPECT_TRUE(presenter.present(screen.data(), {}, {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}, {}));
     presenter.displayTakes = false;
-    EXPECT_FALSE(presenter.present(screen.data(), {}, {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}));
+    EXPECT_FALSE(presenter.present(screen.data(), {}, {{0, 0, 8, 8}}, {ScreenWidth, ScreenHeight}, {}));
+}
+
+// The screen buffer may be behind where the window copied alone: a present that reads it anywhere
+// but the dirty rectangles (the copies' targets, the whole of a new image) catches it up first.
+TEST(FramebufferPresenter, CatchesTheScreenUpBeforeReadingMoreThanTheDirtyRectangles) {
+    struct Case {
+        const char* name;
+        bool canCopy;
+        Size window;
+        bool copies;
+        bool newImage;
+        bool caughtUp;
+    };
+    const Size unscaled{ScreenWidth, ScreenHeight}, doubled{2 * ScreenWidth, 2 * ScreenHeight};
+    const Case cases[] = {
+        {"copied in the window", true, unscaled, true, false, false},
+        {"only dirty rectangles", false, unscaled, false, false, false},
+        {"a path that cannot copy", false, unscaled, true, false, true},
+        {"a scaled window", true, doubled, true, false, true},
+        {"a new image", true, unscaled, true, true, true},
+    };
+    const std::vector<uint16_t> screen(size_t(ScreenWidth) * ScreenHeight, 0xFFFF);
+    const std::vector<ScreenCopy> up{{{0, 10, 20, 20}, 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryPresenter presenter;
+        presenter.copies = c.canCopy;
+        presenter.resize(c.window);
+        ASSERT_TRUE(presenter.present(screen.data(), {}, {}, c.window, {}));
+        if (c.newImage) presenter.resize(c.window);
+        int catchUps = 0;
+        ASSERT_TRUE(presenter.present(screen.data(), c.copies ? up : std::vector<ScreenCopy>{}, {{0, 29, 20, 1}},
+                                      c.window, [&] { ++catchUps; }));
+        EXPECT_EQ(catchUps, c.caughtUp ? 1 : 0);
+        EXPECT_EQ(presenter.copiedInWindow, c.caughtUp || !c.copies ? 0 : 1);
+        EXPECT_EQ(presenter.copiesInWindow(c.window), c.canCopy && c.window == unscaled);
+    }
 }
 
 // Through a band the window shows what the window's own image shows, frame after frame: a frame
@@ -168,8 +210,8 @@ TEST(FramebufferPresenter, ABandShowsTheSameWindowAsAWindowSizedImage) {
             for (size_t i = 0; i < screen.size(); ++i) screen[i] = uint16_t(i * 2654435761u >> 7);
             std::rotate(screen.begin(), screen.begin() + band.acquired * 7 % 1000, screen.end());
             const int before = band.acquired;
-            ASSERT_TRUE(whole.present(screen.data(), {}, frame.dirty, window));
-            ASSERT_TRUE(band.present(screen.data(), {}, frame.dirty, window));
+            ASSERT_TRUE(whole.present(screen.data(), {}, frame.dirty, window, {}));
+            ASSERT_TRUE(band.present(screen.data(), {}, frame.dirty, window, {}));
             EXPECT_TRUE(band.shown == whole.image());
             if (frame.oneBand) EXPECT_EQ(band.acquired - before, 1);
             else EXPECT_GT(band.acquired - before, 1);

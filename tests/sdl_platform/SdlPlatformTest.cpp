@@ -78,20 +78,20 @@ TEST_F(SdlPlatformTest, ListsEachResolutionOnceAndEntersOnlyListedSixteenBitMode
 
 TEST_F(SdlPlatformTest, PresentsOnlyTheDirtyRectangles) {
     display().showWindow({0, 0, ScreenWidth, ScreenHeight});
-    display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}});
+    display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}}, {});
     EXPECT_EQ(shown(5, 7), expand(pixel(5, 7)));
     EXPECT_EQ(shown(639, 479), expand(pixel(639, 479)));
 
     pixel(200, 450) = rgb565(31, 0, 0);
     pixel(10, 10) = rgb565(0, 0, 31);
-    display().present(screen.data(), {}, {{150, 440, 100, 20}});
+    display().present(screen.data(), {}, {{150, 440, 100, 20}}, {});
     EXPECT_EQ(shown(200, 450), (Rgb{255, 0, 0}));
     EXPECT_EQ(shown(10, 10), expand(rgb565(10, 10, 20)));  // changed, but not said to be
 }
 
 TEST_F(SdlPlatformTest, ScalesIntoALargerWindowWithBlackBars) {
     display().showWindow({0, 0, 1280, 1024});  // 2x, with 32-pixel bars above and below
-    display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}});
+    display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}}, {});
     EXPECT_EQ(shown(0, 0), (Rgb{0, 0, 0}));
     EXPECT_EQ(shown(1279, 1023), (Rgb{0, 0, 0}));
     EXPECT_EQ(shown(0, 32), expand(pixel(0, 0)));
@@ -99,7 +99,7 @@ TEST_F(SdlPlatformTest, ScalesIntoALargerWindowWithBlackBars) {
     EXPECT_EQ(shown(1279, 991), expand(pixel(639, 479)));
 
     pixel(320, 240) = rgb565(31, 63, 31);
-    display().present(screen.data(), {}, {{320, 240, 1, 1}});
+    display().present(screen.data(), {}, {{320, 240, 1, 1}}, {});
     for (const auto& [x, y] : {std::pair{640, 512}, {641, 512}, {640, 513}, {641, 513}})
         EXPECT_EQ(shown(x, y), expand(pixel(320, 240)));
     EXPECT_EQ(shown(642, 512), expand(pixel(321, 240)));

@@ -54,7 +54,7 @@ TEST(EightBitDisplay, TheWindowShowsTheFrameAsNearAsItsPixelsAllow) {
         };
         std::vector<uint32_t> shown;
         for (int i = 0; i < 200 && (shown.empty() || farthest(shown, 16) > 19); ++i) {
-            display.present(frame.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}});
+            display.present(frame.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}}, {});
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             shown = shownPixels(reader, window.x11->window, {ScreenWidth, ScreenHeight});
         }

@@ -100,9 +100,9 @@ TEST_P(EveryWay, ShowsTheReferenceFrameExactly) {
             std::vector<uint32_t> shown;
             // Once only where it copies: copied twice, it would be moved twice.
             if (!shownFrame.copies.empty())
-                display.present(shownFrame.screen.data(), shownFrame.copies, shownFrame.dirty);
+                display.present(shownFrame.screen.data(), shownFrame.copies, shownFrame.dirty, {});
             for (int i = 0; i < 200 && differing(shown).first != 0; ++i) {
-                if (shownFrame.copies.empty()) display.present(shownFrame.screen.data(), {}, shownFrame.dirty);
+                if (shownFrame.copies.empty()) display.present(shownFrame.screen.data(), {}, shownFrame.dirty, {});
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 shown = shownPixels(reader, window.x11->window, {ScreenWidth, ScreenHeight});
             }

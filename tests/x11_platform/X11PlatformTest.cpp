@@ -163,14 +163,14 @@ TEST_F(X11PlatformTest, EachPathPresentsOnlyTheDirtyRectangles) {
         start({p.path});
         ASSERT_EQ(display().presentPath(), p.path) << p.name;
         show(ScreenWidth, ScreenHeight);
-        display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}});
+        display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}}, {});
         EXPECT_EQ(shownOnceEqual(639, 479, packed(pixel(639, 479))), packed(pixel(639, 479))) << p.name;
         EXPECT_EQ(shown(5, 7), packed(pixel(5, 7))) << p.name;
 
         std::vector<uint16_t> before = screen;
         pixel(200, 450) = rgb565(31, 0, 0);
         pixel(10, 10) = rgb565(0, 0, 31);
-        display().present(screen.data(), {}, {{150, 440, 100, 20}});
+        display().present(screen.data(), {}, {{150, 440, 100, 20}}, {});
         EXPECT_EQ(shownOnceEqual(200, 450, 0xFF0000), 0xFF0000u) << p.name;
         EXPECT_EQ(shown(10, 10), packed(rgb565(10, 10, 20))) << p.name << ": changed, but not said to be";
         screen = before;
@@ -185,14 +185,14 @@ TEST_F(X11PlatformTest, SharedMemoryDrawsAllAfterACopyFromAPartNotShown) {
     display().showWindow({1000, 0, ScreenWidth, ScreenHeight});  // columns 280 on are off the screen
     for (int i = 0; i < 200 && !(viewable() && onServer().left == 1000); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}});
+    display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}}, {});
     ASSERT_EQ(shownOnceEqual(150, 100, packed(pixel(150, 100))), packed(pixel(150, 100)));
 
     const ScreenCopy fromOffScreen{{400, 0, 200, ScreenHeight}, -300, 0};
     applyCopy(screen.data(), fromOffScreen);
     ASSERT_NE(packed(pixel(150, 100)), shown(150, 100));
-    display().present(screen.data(), {fromOffScreen}, {{0, 0, 1, 1}});
-    display().present(screen.data(), {}, {{5, 5, 1, 1}});
+    display().present(screen.data(), {fromOffScreen}, {{0, 0, 1, 1}}, {});
+    display().present(screen.data(), {}, {{5, 5, 1, 1}}, {});
     EXPECT_EQ(shownOnceEqual(150, 100, packed(pixel(150, 100))), packed(pixel(150, 100)));
     EXPECT_EQ(shown(250, 300), packed(pixel(250, 300)));
 }
@@ -200,18 +200,18 @@ TEST_F(X11PlatformTest, SharedMemoryDrawsAllAfterACopyFromAPartNotShown) {
 TEST_F(X11PlatformTest, SharedMemoryDrawsNoFrameWhileTheServerMayStillReadTheLast) {
     start({PresentPath::X11SharedMemory});
     show(ScreenWidth, ScreenHeight);
-    display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}});
+    display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}}, {});
     ASSERT_EQ(shownOnceEqual(639, 479, packed(pixel(639, 479))), packed(pixel(639, 479)));
 
     // While another client holds the server, the next frame's request waits there unread.
     XGrabServer(reader);
     XSync(reader, False);
     pixel(20, 20) = rgb565(31, 0, 0);
-    display().present(screen.data(), {}, {{20, 20, 1, 1}});
+    display().present(screen.data(), {}, {{20, 20, 1, 1}}, {});
     std::atomic<bool> drawn{false};
     std::thread next([&] {
         pixel(30, 30) = rgb565(0, 0, 31);
-        display().present(screen.data(), {}, {{30, 30, 1, 1}});
+        display().present(screen.data(), {}, {{30, 30, 1, 1}}, {});
         drawn = true;
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -227,7 +227,7 @@ TEST_F(X11PlatformTest, EachPathScalesIntoALargerWindowWithBlackBars) {
     for (const auto& p : kPaths) {
         start({p.path});
         show(1280, 1024);
-        display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}});
+        display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}}, {});
         expectDoubledWithBars(p.name);
         platform.reset();
     }
@@ -285,7 +285,7 @@ TEST_F(X11PlatformTest, EachPathScalesSharplyIntoAFullHdWindow) {
         const std::vector<uint16_t> before = screen;
         start({p.path});
         show(1920, 1080);
-        display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}});
+        display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}}, {});
         const uint32_t corner = sharplyScaled(screen, viewport, viewport.left, 0);
         EXPECT_EQ(shownOnceEqual(viewport.left, 0, corner), corner) << p.name;
         EXPECT_EQ(shown(viewport.left - 1, pureRow), 0u) << p.name << ": the bar";
@@ -293,7 +293,7 @@ TEST_F(X11PlatformTest, EachPathScalesSharplyIntoAFullHdWindow) {
 
         for (int y = changed.top; y < changed.bottom(); ++y)
             for (int x = changed.left; x < changed.right(); ++x) pixel(x, y) = rgb565(31, 63, 31);
-        display().present(screen.data(), {}, {changed});
+        display().present(screen.data(), {}, {changed}, {});
         const Rect output = toOutputRect(viewport, changed);
         const uint32_t inside = sharplyScaled(screen, viewport, output.left + 3, pureRow);
         EXPECT_EQ(shownOnceEqual(output.left + 3, pureRow, inside), inside) << p.name;
@@ -327,12 +327,12 @@ public:
     BreakablePresenter(std::unique_ptr<SdlPresenter> real, PresentPath path, const std::vector<PresentPath>& broken)
         : real_(std::move(real)), path_(path), broken_(broken) {}
     bool present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
-                 Size window) override {
+                 Size window, const CatchUp& catchUp) override {
         if (std::find(broken_.begin(), broken_.end(), path_) != broken_.end()) {
             SDL_SetError("%s", "the way stopped working");
             return false;
         }
-        return real_->present(pixels, copies, dirty, window);
+        return real_->present(pixels, copies, dirty, window, catchUp);
     }
 
 private:
@@ -350,7 +350,7 @@ TEST_F(X11PlatformTest, AWayThatStopsWorkingHandsTheWholeScreenToTheNextAndTheLa
               return std::make_unique<BreakablePresenter>(std::move(real), path, broken);
           });
     show(ScreenWidth, ScreenHeight);
-    display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}});
+    display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}}, {});
     ASSERT_EQ(shownOnceEqual(639, 479, packed(pixel(639, 479))), packed(pixel(639, 479)));
 
     const struct {
@@ -363,7 +363,7 @@ TEST_F(X11PlatformTest, AWayThatStopsWorkingHandsTheWholeScreenToTheNextAndTheLa
         broken.push_back(h.breaking);
         // Changed outside the rectangle said to be: the next way starts from nothing shown.
         pixel(100, 100) = h.colour;
-        display().present(screen.data(), {}, {{0, 0, 1, 1}});
+        display().present(screen.data(), {}, {{0, 0, 1, 1}}, {});
         EXPECT_EQ(display().presentPath(), h.next);
         // A renderer gives the window a new X11 window beneath.
         x11 = platform->window.x11;
@@ -371,7 +371,7 @@ TEST_F(X11PlatformTest, AWayThatStopsWorkingHandsTheWholeScreenToTheNextAndTheLa
     }
     broken.push_back(PresentPath::AnyRenderer);
     try {
-        display().present(screen.data(), {}, {{0, 0, 1, 1}});
+        display().present(screen.data(), {}, {{0, 0, 1, 1}}, {});
         ADD_FAILURE() << "presenting went on with no way left";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "the screen can no longer be presented on this display: the way stopped working");
@@ -406,14 +406,14 @@ TEST_F(X11PlatformTest, TheSharedMemoryWaysConnectionBrokenMidRunHandsTheScreenT
     ASSERT_EQ(display().presentPath(), PresentPath::X11SharedMemory);
     ASSERT_EQ(opened.size(), 1u);
     show(ScreenWidth, ScreenHeight);
-    display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}});
+    display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}}, {});
     ASSERT_EQ(shownOnceEqual(639, 479, packed(pixel(639, 479))), packed(pixel(639, 479)));
 
     shutdown(opened[0], SHUT_RDWR);
     pixel(100, 100) = rgb565(31, 0, 0);
-    display().present(screen.data(), {}, {{100, 100, 1, 1}});
+    display().present(screen.data(), {}, {{100, 100, 1, 1}}, {});
     // The frame after: the one that meets the broken connection may have been sent already.
-    display().present(screen.data(), {}, {{100, 100, 1, 1}});
+    display().present(screen.data(), {}, {{100, 100, 1, 1}}, {});
     EXPECT_EQ(display().presentPath(), PresentPath::WindowSurface);
     EXPECT_EQ(shownOnceEqual(100, 100, 0xFF0000), 0xFF0000u);
 }
@@ -426,7 +426,7 @@ TEST_F(X11PlatformTest, PictureAndPointerFollowTheWindowsRealSize) {
         XMoveResizeWindow(reader, x11->window, 0, 0, 1280, 1024);
         XFlush(reader);
         awaitSize({1280, 1024});
-        display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}});
+        display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}}, {});
         expectDoubledWithBars(p.name);
         const ScreenPoint point = platform->window.toScreen(201, 233);
         EXPECT_EQ(std::pair(point.x, point.y), std::pair(100, 100)) << p.name;
@@ -443,7 +443,7 @@ TEST_F(X11PlatformTest, FullScreenCoversTheDisplay) {
     for (int i = 0; i < 200 && onServer() != Rect{0, 0, 1280, 1024}; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(onServer(), (Rect{0, 0, 1280, 1024}));
-    display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}});
+    display().present(screen.data(), {}, {{0, 0, ScreenWidth, ScreenHeight}}, {});
     expectDoubledWithBars("full screen");
 }
 

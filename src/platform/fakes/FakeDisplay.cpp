@@ -37,12 +37,18 @@ bool FakeDisplay::enterFullScreen(const DisplayMode& mode) {
     return fullScreen;
 }
 
-void FakeDisplay::present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
-                          const std::vector<Rect>& dirty) {
+void FakeDisplay::present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
+                          const CatchUp& catchUp) {
     ++presents;
     lastCopies = copies;
     lastDirty = dirty;
     if (shown.empty()) return;
+    if (takeWholeNext) {
+        takeWholeNext = false;
+        catchUpWith(catchUp);
+        std::copy_n(pixels, shown.size(), shown.data());
+        return;
+    }
     for (const ScreenCopy& copy : copies) applyCopy(shown.data(), copy);
     for (const Rect& rect : dirty)
         for (int y = rect.top; y < rect.bottom(); ++y) {

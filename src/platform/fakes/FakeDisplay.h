@@ -39,6 +39,11 @@ public:
     // benchmarks time the toolkit alone.
     std::vector<uint16_t> shown;
     void keepShown() { shown.assign(size_t{ScreenWidth} * ScreenHeight, 0); }
+    // Whether copies are said to be made in the window alone (copiesInWindow).
+    bool copiesShownOnly = false;
+    // Set, the next present takes the whole screen buffer, caught up, as a window that lost its
+    // pixels does.
+    bool takeWholeNext = false;
 
     void createWindow(const std::string& title, const RgbaImage& icon) override;
     Size desktopSize() const override { return desktop; }
@@ -47,8 +52,9 @@ public:
     void destroyWindow() override;
     std::vector<DisplayMode> listModes() const override;
     bool enterFullScreen(const DisplayMode& mode) override;
-    void present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
-                 const std::vector<Rect>& dirty) override;
+    void present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
+                 const CatchUp& catchUp) override;
+    bool copiesInWindow() const override { return copiesShownOnly; }
     int64_t framePeriodUs() const override { return frameUs; }
     void setCursor(const RgbaImage& image, int hotX, int hotY) override;
     void setPointerVisible(bool visible) override;

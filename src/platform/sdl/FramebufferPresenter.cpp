@@ -11,7 +11,13 @@ namespace {
 
 constexpr int kScreenPitch = ScreenWidth * 2;
 
+bool shownUnscaled(const Rect& viewport) { return viewport.width == ScreenWidth && viewport.height == ScreenHeight; }
+
 }  // namespace
+
+bool FramebufferPresenter::copiesInWindow(Size window) const {
+    return shownUnscaled(letterbox(window)) && canCopyInWindow();
+}
 
 void FramebufferPresenter::usePacking(Uint32 format) {
     if (format == packedFormat_) return;
@@ -31,7 +37,7 @@ void FramebufferPresenter::convert(int width, int height, const uint16_t* from, 
 }
 
 bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
-                                   const std::vector<Rect>& dirty, Size window) {
+                                   const std::vector<Rect>& dirty, Size window, const CatchUp& catchUp) {
     // A window of no size (not configured yet) shows nothing.
     if (window.width <= 0 || window.height <= 0) return true;
     std::optional<Framebuffer> target = acquire(window);
@@ -47,8 +53,9 @@ bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Scr
     const Rect area{0, 0, target->size.width, target->size.height};
     // A whole-screen present (a new window, an expose) repaints the bars too.
     const bool whole = fresh || std::find(dirty.begin(), dirty.end(), screen) != dirty.end();
-    const bool unscaled = viewport.width == ScreenWidth && viewport.height == ScreenHeight;
-    const bool copied = !whole && unscaled && !copies.empty() && copyInWindow(copies, viewport);
+    const bool copied = !whole && !copies.empty() && shownUnscaled(viewport) && canCopyInWindow();
+    if (copied) copyInWindow(copies, viewport);
+    else if (whole || !copies.empty()) catchUpWith(catchUp);
     changed_.clear();
     if (whole) changed_.push_back(area);
     else
@@ -103,7 +110,7 @@ void FramebufferPresenter::paint(const uint16_t* pixels, const Framebuffer& targ
 void FramebufferPresenter::draw(const uint16_t* pixels, Uint32 format, const Rect& viewport, const Rect& output,
                                 uint8_t* to, int pitch) {
     const int bytesPerPixel = SDL_BYTESPERPIXEL(format);
-    if (viewport.width == ScreenWidth && viewport.height == ScreenHeight) {
+    if (shownUnscaled(viewport)) {
         const ScreenPoint first = toScreenPoint(viewport, output.left, output.top);
         convert(output.width, output.height, pixels + first.y * ScreenWidth + first.x, format, to, pitch);
         return;

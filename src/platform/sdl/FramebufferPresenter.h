@@ -17,7 +17,9 @@ namespace zav {
 class FramebufferPresenter : public SdlPresenter {
 public:
     bool present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
-                 Size window) final;
+                 Size window, const CatchUp& catchUp) final;
+    // Where the window shows the screen unscaled and this path copies within it.
+    bool copiesInWindow(Size window) const final;
 
 protected:
     // An image for a window of `size`: `format` is an SDL pixel format; black is all bits clear.
@@ -43,9 +45,12 @@ protected:
     // Shows the given pieces of the image acquired last in the window (all of the window when
     // `whole`), and ends the writing. False when the display refused them.
     virtual bool push(const std::vector<Piece>& pieces, bool whole) = 0;
+    // Whether this path can copy what the window shows; where it cannot, the copies' targets are
+    // drawn.
+    virtual bool canCopyInWindow() const { return false; }
     // Copies what the window shows, in order, before the next push: each screen copy placed by the
-    // unscaled `viewport`. False when this path cannot copy; the copies' targets are then drawn.
-    virtual bool copyInWindow(const std::vector<ScreenCopy>&, const Rect& /*viewport*/) { return false; }
+    // unscaled `viewport`.
+    virtual void copyInWindow(const std::vector<ScreenCopy>&, const Rect& /*viewport*/) {}
     // True, once, when a copy since the last call read pixels the window did not show (covered,
     // off the display): the window is then drawn whole.
     virtual bool windowLostPixels() { return false; }

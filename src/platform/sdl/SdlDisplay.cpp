@@ -146,23 +146,26 @@ bool SdlDisplay::switchMode(const DisplayMode& mode) {
     return true;
 }
 
-void SdlDisplay::present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
-                         const std::vector<Rect>& dirty) {
+void SdlDisplay::present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
+                         const CatchUp& catchUp) {
     static const std::vector<Rect> whole{{0, 0, ScreenWidth, ScreenHeight}};
     static const std::vector<ScreenCopy> none;
     const std::vector<ScreenCopy>* copied = &copies;
     const std::vector<Rect>* changed = &dirty;
     // Without a way from the start there is nothing to lose; that was said when the window was made.
     if (!presenter_) return;
-    while (!presenter_->present(pixels, *copied, *changed, state_.size)) {
+    while (!presenter_->present(pixels, *copied, *changed, state_.size, catchUp)) {
         const std::string reason = SDL_GetError();
         choosePresenter(path_ + 1);
         if (!presenter_) throw std::runtime_error("the screen can no longer be presented on this display: " + reason);
         // The next way starts from nothing shown.
+        catchUpWith(catchUp);
         copied = &none;
         changed = &whole;
     }
 }
+
+bool SdlDisplay::copiesInWindow() const { return presenter_ && presenter_->copiesInWindow(state_.size); }
 
 int64_t SdlDisplay::framePeriodUs() const {
     SDL_DisplayMode mode{};

@@ -35,8 +35,9 @@ public:
     // manager does it.
     bool enterFullScreen(const DisplayMode& mode) override;
     // Throws std::runtime_error when the way in use stops working and no other way is left.
-    void present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
-                 const std::vector<Rect>& dirty) override;
+    void present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
+                 const CatchUp& catchUp) override;
+    bool copiesInWindow() const override;
     int64_t framePeriodUs() const override;
     void setCursor(const RgbaImage& image, int hotX, int hotY) override;
     void setPointerVisible(bool visible) override;

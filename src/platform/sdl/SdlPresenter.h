@@ -12,12 +12,13 @@ namespace zav {
 class SdlPresenter {
 public:
     virtual ~SdlPresenter() = default;
-    // `copies` and `dirty` hold the changes since the last call, within the screen, as in
-    // Display::present; `window` is the window's size on the display as its last configuration
-    // gave it. False when this path cannot present any more (no window surface, the renderer
-    // failed): the caller takes another.
+    // `copies`, `dirty` and `catchUp` are as in Display::present; `window` is the window's size
+    // on the display as its last configuration gave it. False when this path cannot present any
+    // more (no window surface, the renderer failed): the caller takes another.
     virtual bool present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
-                         Size window) = 0;
+                         Size window, const CatchUp& catchUp) = 0;
+    // Whether copies in a window of this size are made in the window alone (Display::copiesInWindow).
+    virtual bool copiesInWindow(Size /*window*/) const { return false; }
 };
 
 }  // namespace zav

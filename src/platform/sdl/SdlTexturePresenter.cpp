@@ -17,8 +17,9 @@ std::unique_ptr<SdlTexturePresenter> SdlTexturePresenter::create(SdlRendererPtr 
 }
 
 bool SdlTexturePresenter::present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
-                                  const std::vector<Rect>& dirty, Size) {
+                                  const std::vector<Rect>& dirty, Size, const CatchUp& catchUp) {
     const Rect screen{0, 0, ScreenWidth, ScreenHeight};
+    if (!copies.empty()) catchUpWith(catchUp);
     const std::vector<Rect>& rects = copiesAsDirty(copies, dirty, copiedAsDirty_);
     for (const Rect& changed : rects) {
         const Rect r = intersect(changed, screen);

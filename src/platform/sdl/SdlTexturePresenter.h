@@ -15,7 +15,7 @@ public:
 
     // Copies become dirty rectangles: the texture is redrawn where they land.
     bool present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
-                 Size window) override;
+                 Size window, const CatchUp& catchUp) override;
 
 private:
     SdlTexturePresenter(SdlRendererPtr renderer, SdlTexturePtr texture)

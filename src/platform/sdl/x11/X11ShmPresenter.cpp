@@ -151,14 +151,13 @@ bool X11ShmPresenter::awaitCompletion() {
     return true;
 }
 
-bool X11ShmPresenter::copyInWindow(const std::vector<ScreenCopy>& copies, const Rect& viewport) {
+void X11ShmPresenter::copyInWindow(const std::vector<ScreenCopy>& copies, const Rect& viewport) {
     for (const ScreenCopy& copy : copies) {
         const Rect& from = copy.source;
         xcb_copy_area(connection_.get(), windowId_, windowId_, gc_, int16_t(viewport.left + from.left),
                       int16_t(viewport.top + from.top), int16_t(viewport.left + from.left + copy.dx),
                       int16_t(viewport.top + from.top + copy.dy), uint16_t(from.width), uint16_t(from.height));
     }
-    return true;
 }
 
 bool X11ShmPresenter::windowLostPixels() {

@@ -55,7 +55,8 @@ private:
     Band bandFor(Size window) const;
     std::optional<Framebuffer> acquire(Size window) override;
     bool push(const std::vector<Piece>& pieces, bool whole) override;
-    bool copyInWindow(const std::vector<ScreenCopy>& copies, const Rect& viewport) override;
+    bool canCopyInWindow() const override { return true; }
+    void copyInWindow(const std::vector<ScreenCopy>& copies, const Rect& viewport) override;
     bool windowLostPixels() override;
     // Waits until the server has finished the last band's requests; false when the connection broke
     // or the server refused a request (the memory is no longer shared, the window is gone).
