@@ -53,7 +53,7 @@ bool FramebufferPresenter::present(const uint16_t* pixels, const std::vector<Scr
     const Rect area{0, 0, target->size.width, target->size.height};
     // A whole-screen present (a new window, an expose) repaints the bars too.
     const bool whole = fresh || std::find(dirty.begin(), dirty.end(), screen) != dirty.end();
-    const bool copied = !whole && !copies.empty() && shownUnscaled(viewport) && canCopyInWindow();
+    const bool copied = !whole && !copies.empty() && copiesInWindow(target->size);
     if (copied) copyInWindow(copies, viewport);
     else if (whole || !copies.empty()) catchUpWith(catchUp);
     changed_.clear();
