@@ -256,8 +256,6 @@ class BankInstrument(Instrument):
         self.shape = shape or Shape()
         self.volume = volume
         self.panning = panning
-        self.preset = bank().preset_name(bank_number, program)
-        self.realise({key if key is not None else 60})
 
     def _zones(self):
         v = self.shape.velocity

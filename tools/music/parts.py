@@ -32,7 +32,7 @@ def drums(score, section, voices, fill=None, fill_bars=1, crash=None):
             else:
                 sym = pattern[step % len(pattern)]
                 if sym == ".":
-                    sym = _variation(section.start // STEPS_PER_BAR + step // STEPS_PER_BAR, ch).get(
+                    sym = _variation(section.first_bar + step // STEPS_PER_BAR, ch).get(
                         step % STEPS_PER_BAR, ".")
                 _hit(score, ch, section.start + step, ins, pitch, sym)
     if fill:
@@ -120,17 +120,19 @@ def bass(score, section, ch, ins, pattern, octave=36, gate=None, vol=52, glide_s
         score.off(ch, section.start + total - 1)   # taken back if the next section rings on
 
 
-def walking_bass(score, section, ch, ins, octave=36, vol=50, rng=None):
-    """Quarter notes walking from chord root towards the next chord."""
+def walking_bass(score, section, ch, ins, octave=36, vol=50):
+    """Quarter notes walking from each chord's root through its tones to a chromatic approach
+    into the next root: up through the third from below in one bar, down from the octave and
+    from above in the next."""
     for bar in range(section.bars):
         chord = section.chord_at(bar * STEPS_PER_BAR)
-        nxt = section.chord_at(min(section.bars - 1, bar + 1) * STEPS_PER_BAR)
+        nxt = section.chord_at((bar + 1) % section.bars * STEPS_PER_BAR)
         root = nearest(chord.root, octave + 6)
         target = nearest(nxt.root, root)
-        fifth = root + chord.tone("F")
-        third = root + chord.tone("T")
-        approach = target + (1 if rng and rng.random() < 0.5 else -1)
-        line = [root, third if rng and rng.random() < 0.5 else fifth, fifth if rng and rng.random() < 0.6 else root + 12, approach]
+        if (section.first_bar + bar) % 2:
+            line = [root, root + 12, root + chord.tone("F"), target + 1]
+        else:
+            line = [root, root + chord.tone("T"), root + chord.tone("F"), target - 1]
         for beat, midi in enumerate(line):
             score.note(ch, section.start + bar * STEPS_PER_BAR + beat * 4, midi, ins, vol - (0 if beat % 2 == 0 else 8))
 
@@ -202,7 +204,7 @@ def stabs(score, section, chs, ins, pattern, center=64, vol=40, gate=2):
     total = section.bars * STEPS_PER_BAR
     notes = None
     for step in range(total):
-        how = _comped(section.start // STEPS_PER_BAR + step // STEPS_PER_BAR, step)
+        how = _comped(section.first_bar + step // STEPS_PER_BAR, step)
         sym = "." if how == "rest" else pattern[(step + (how == "push")) % len(pattern)]
         if sym == ".":
             continue
@@ -218,7 +220,7 @@ def arpeggio(score, section, ch, ins, order, center=67, vol=36, rate=1, octaves=
     where _comped varies the figure it rests, or runs backwards through the order."""
     total = section.bars * STEPS_PER_BAR
     for i, step in enumerate(range(0, total, rate)):
-        how = _comped(section.start // STEPS_PER_BAR + step // STEPS_PER_BAR, step)
+        how = _comped(section.first_bar + step // STEPS_PER_BAR, step)
         sym = "." if how == "rest" else order[(-i if how == "push" else i) % len(order)]
         if sym == ".":
             continue

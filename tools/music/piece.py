@@ -25,6 +25,7 @@ class Section:
         self.level = level
         self.flags = flags
         self.start = 0
+        self.first_bar = 0   # where a span begins in its section: a section played again varies alike
 
     def span(self, first, bars=None):
         """The bars from first on (bars of them) as a section of its own, for a part
@@ -32,6 +33,7 @@ class Section:
         part = copy.copy(self)
         part.bars = self.bars - first if bars is None else min(bars, self.bars - first)
         part.start = self.start + first * STEPS_PER_BAR
+        part.first_bar = self.first_bar + first
         turn = first % len(self.progression)
         part.progression = self.progression[turn:] + self.progression[:turn]
         return part

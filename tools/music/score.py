@@ -194,7 +194,8 @@ class Score:
                 if 1 <= cell.note <= 96 and 0x10 <= cell.volume <= 0x50:
                     vol = (cell.volume - 0x10) * self.gain[r]
                     if ch not in self.steady:
-                        vol += (r * 7919 + ch * 104729) % 5 - 2
+                        # Varied within a four-bar phrase, alike where a phrase returns.
+                        vol += (r % (4 * STEPS_PER_BAR) * 7919 + ch * 104729) % 5 - 2
                     cell.volume = 0x10 + max(1, min(64, round(vol)))
                 if ch in self.pans and 1 <= cell.note <= 96 and cell.instrument and not cell.effect \
                         and not cell.param:

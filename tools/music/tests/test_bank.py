@@ -209,6 +209,7 @@ class Instruments(SmallBank):
 
     def test_a_drum_is_one_unlooped_sample_for_every_key(self):
         kick = gm.drum("kick", 125, 0, 36)
+        kick.realise(set())
         self.assertEqual(len(kick.samples), 1)
         self.assertIsNone(kick.samples[0].loop_start)
         self.assertEqual(set(kick.keymap), {0})
