@@ -1,29 +1,61 @@
-"""Korvath Theme: the disk's signature tune. A bold fanfare motif stated,
-answered, lifted in a middle part and crowned, over a steady march beat."""
+"""Korvath Theme: the disk's signature tune. A bold fanfare hook stated, answered,
+a minor middle part and the theme again, crowned a tone higher, over a steady march beat.
+
+Form: intro (the horn announces the hook), A, B (the middle, in D minor and through
+borrowed B flat minor), A, crown (the hook in G), and back to A. The hook: up a
+fifth from the tonic, down the scale to the third and up the triad to the octave."""
 import gm
-from melody import Feel, line, Theme, realise
+from melody import Feel, Tune, play
 from parts import arpeggio, bass, drums, pad as pad_part
 from piece import Piece
+from score import STEPS_PER_BAR
+from xm import KEY_OFF
 
 FILE = "theme.zav"
 KICK, SNARE, HAT, BASS, PAD1, PAD2, PAD3, PAD4, LEAD, ECHO, BELL, CYM, COUNTER = range(13)
 ROOM_KIT = 8
 
-# The signature: bar, step, length, semitones from the tonic.
-MOTIF = [(0, 0, 4, 0), (0, 4, 2, 7), (0, 6, 2, 5), (0, 8, 6, 4), (0, 14, 2, 2),
-         (1, 0, 4, 4), (1, 4, 4, 7), (1, 8, 8, 12),
-         (2, 0, 4, 9), (2, 4, 2, 7), (2, 6, 2, 5), (2, 8, 6, 4), (2, 14, 2, 5),
-         (3, 0, 4, 4), (3, 4, 4, 2), (3, 8, 8, 0)]
+HOOK = Tune("F4:4 C5:2 Bb4:2 A4:6 G4:2 | A4:4 C5:4 F5:8")
+# The answer falls a scale from the G above back to the dominant.
+ANSWER = Tune("G5:4 F5:2 E5:2 D5:6 C5:2 | Bb4:4 A4:4 G4:8")
+CLOSE = Tune("D5:3 C5:1 Bb4:4 D5:4 F5:4 | E5:4 C5:4 F5:8")
+THEME = HOOK + ANSWER + HOOK + CLOSE
+A_PROGRESSION = ["I", "vi7", "ii7", "V7", "I", "vi7", "IV", "V7 I"]
+
+# The horn's call in the intro: the hook, then up the dominant's dominant to a suspension.
+CALL = HOOK + Tune("B4:4 D5:4 F5:8 | F5:8 E5:8")
+
+# The middle: long notes in D minor through its dominant, F7 into B flat and its minor.
+MIDDLE = Tune("D5:6 E5:2 F5:8 | E5:4 D5:4 C#5:8 | D5:2 E5:2 F5:4 A5:8 | A5:4 G5:4 Eb5:8 | "
+              "D5:6 C5:2 Bb4:8 | Db5:6 C5:2 Bb4:8 | B4:4 D5:4 F5:8 | F5:8 E5:4 C5:4")
+# The horn answers in the trumpet's long notes.
+MIDDLE_HORN = Tune("r:8 A4:4 F4:4 | r:8 E4:4 A4:4 | r:8 F4:4 D4:4 | r:8 C5:4 A4:4 | "
+                   "r:8 F4:4 D4:4 | r:8 F4:4 Db4:4 | r:8 G4:4 B4:4 | r:8 G4:8")
+B_PROGRESSION = ["vi", "III7", "vi", "I7", "IV", "iv", "II7", "Vsus4 V7"]
+
+# The crown: the hook and its close a tone higher.
+CROWN = (HOOK + CLOSE).transposed(2)
+
+
+def _lift_bows(score, section, chs):
+    """The strings let go a row before the section ends, so that the theme after it
+    starts with a fresh attack of the whole band, whichever section led there."""
+    last = section.start + section.bars * STEPS_PER_BAR - 1
+    for ch in chs:
+        cell = score.rows[last].get(ch)
+        if cell is not None and cell.note == KEY_OFF:
+            cell.note = 0
+            score.off(ch, last - 1)
 
 
 def compose():
     p = Piece("Korvath Theme", FILE, "F", "major", 96, "1:20", channels=13)
     p.pan({KICK: 128, SNARE: 120, HAT: 164, BASS: 128, LEAD: 128, ECHO: 72, BELL: 184, CYM: 152, COUNTER: 96})
-    p.section("intro", 4, ["I", "IV", "vi", "V"], level=0.75)
-    p.section("statement", 8, ["I", "iii", "IV", "I", "IV", "V", "IV", "I"], level=0.88)
-    p.section("middle", 8, ["vi", "iii", "IV", "I", "ii", "V", "IV", "V"], level=0.8)
-    p.section("crown", 8, ["I", "iii", "IV", "I", "IV", "V", "IV", "I"], key=("G", "major"))
-    p.section("tag", 4, ["IV", "V", "I", "I"], flexible=True, level=0.95)
+    p.section("intro", 4, ["I", "vi7", "II7", "Vsus4 V7"], level=0.75)
+    p.section("A", 8, A_PROGRESSION, level=0.88)
+    p.section("B", 8, B_PROGRESSION, level=0.8)
+    p.section("A", 8, A_PROGRESSION, level=0.88)
+    p.section("crown", 4, ["I", "vi7", "IV", "V7 I"], key=("G", "major"), flexible=True)
     p.loop_from(1)
     tempo = p.fit()
 
@@ -37,41 +69,45 @@ def compose():
     cym = p.add(gm.drum("crash", tempo, ROOM_KIT, 49, volume=32))
     horn = p.add(gm.preset("french horn", tempo, 60, volume=44))
 
-    middle = Theme(seed=1301, style="lyrical", center=72, low=65, high=81)
     sing = Feel(glide=0.25, scoop=0.4, lay=0.0)
-    whole = MOTIF + [(b + 4, st, ln, off) for b, st, ln, off in MOTIF[:13]] + [(7, 0, 4, 4), (7, 4, 4, 2), (7, 8, 8, 0)]
-    for i, s in enumerate(p.sections):
+    echo = (ECHO, 3, 0.35, 0x40)
+    march = [(KICK, kick, 60, "X.......X.x....."), (SNARE, snare, 60, "....X.......X..o"),
+             (HAT, hat, 60, "x.o.x.o.x.o.x.o.")]
+    fills = {"A": "..x.X.x.xxX.XrXr", "B": "....X...x.x.xrrr", "crown": "X.x.X.x.xxxxXrrr"}
+    for s in p.sections:
         pad_part(p.score, s, (PAD1, PAD2, PAD3), strings, center=62, vol=34 if s.name != "intro" else 30,
                  swell=s.name == "intro")
+        if s.name in ("intro", "B"):
+            _lift_bows(p.score, s, (PAD1, PAD2, PAD3))
         if s.name == "intro":
+            play(p.score, s, COUNTER, horn, CALL, vol=40, vibrato=0x53, feel=sing)
             arpeggio(p.score, s.span(2), BELL, bell, "0123" "2101", center=76, vol=22, rate=2)
             drums(p.score, s, [(SNARE, snare, 60, "o.o.o.o.o.o.o.o."), (KICK, kick, 60, "x.......")],
                   fill=[(SNARE, snare, 60, "x.x.x.x.xxxxXrrr")])
             bass(p.score, s, BASS, bass_i, "R.......R.......", octave=36, gate=6, vol=44)
             continue
-        arpeggio(p.score, s.span(4 if s.name == "statement" else 0), BELL, bell, "0123" "2101", center=76, vol=24,
+        arpeggio(p.score, s.span(4 if s.name == "A" else 0), BELL, bell, "0123" "2101", center=76, vol=24,
                  rate=2)
-        march = s.span(0, 4) if s.name == "middle" else s
-        if s.name == "middle":
-            drums(p.score, march, [(KICK, kick, 60, "X..............."), (HAT, hat, 60, "..o...o...o...o.")])
-            bass(p.score, march, BASS, bass_i, "R.......F.......", octave=36, gate=6, vol=44)
-            march = s.span(4)
-        drums(p.score, march, [(KICK, kick, 60, "X.......X.x....."), (SNARE, snare, 60, "....X.......X..o"),
-                               (HAT, hat, 60, "x.o.x.o.x.o.x.o.")],
-              fill=[(SNARE, snare, 60, "....X...x.x.xrrr" if i % 2 else "..x.X.x.xxX.XrXr")],
-              crash=(CYM, cym, 60, 40) if march is s else None)
-        bass(p.score, march, BASS, bass_i, "R..R..R.F..F..O." if s.name != "crown" else "R..R..O.F..F.OR.",
+        beat = s
+        if s.name == "B":
+            # The middle walks in half time for four bars before the march returns.
+            half = s.span(0, 4)
+            drums(p.score, half, [(KICK, kick, 60, "X..............."), (HAT, hat, 60, "..o...o...o...o.")])
+            bass(p.score, half, BASS, bass_i, "R.......F.......", octave=36, gate=6, vol=44)
+            beat = s.span(4)
+        drums(p.score, beat, march, fill=[(SNARE, snare, 60, fills[s.name])],
+              crash=(CYM, cym, 60, 40) if beat is s else None)
+        bass(p.score, beat, BASS, bass_i, "R..R..R.F..F..O." if s.name != "crown" else "R..R..O.F..F.OR.",
              octave=36, gate=2, vol=48)
-        if s.name in ("statement", "crown"):
-            line(p.score, s, LEAD, lead, whole, vol=46, echo=(ECHO, 3, 0.35, 0x40), feel=sing)
+        if s.name == "A":
+            play(p.score, s, LEAD, lead, THEME, vol=46, echo=echo, feel=sing)
+        if s.name == "B":
+            play(p.score, s, LEAD, lead, MIDDLE, vol=42, echo=echo, feel=sing)
+            play(p.score, s, COUNTER, horn, MIDDLE_HORN, vol=36, vibrato=0x53, feel=sing)
         if s.name == "crown":
-            # The motif answered in canon a bar later and an octave lower by the horn.
-            line(p.score, s.span(1), COUNTER, horn, whole[:-3], vol=30, transpose=-12, vibrato=0x53, feel=sing)
-        if s.name == "middle":
-            realise(p.score, s, LEAD, lead, middle, vol=42, echo=(ECHO, 3, 0.35, 0x40), feel=sing,
-                    response=(COUNTER, horn, 36))
-        if s.name == "tag":
-            line(p.score, s, LEAD, lead, [(0, 0, 4, 5), (0, 4, 4, 9), (0, 8, 8, 12), (1, 0, 8, 11), (1, 8, 8, 7),
-                                          (2, 0, 24, 12)], vol=46, echo=(ECHO, 3, 0.35, 0x40), feel=sing)
-    p.take_turns([(HAT,), (ECHO,), (BELL,), (COUNTER,), (PAD3,)], 1, climaxes=("crown",))
+            play(p.score, s, LEAD, lead, CROWN, vol=48, echo=echo, feel=sing)
+            # The hook answered in canon a bar later and an octave lower by the horn.
+            play(p.score, s, COUNTER, horn, CROWN, start_bar=1, transpose=-12, vol=30, vibrato=0x53, feel=sing)
+    # The horn's call and answers are written lines, so it does not take turns with the layers.
+    p.take_turns([(HAT,), (ECHO,), (BELL,), (PAD3,)], 1, climaxes=("crown",))
     return p
