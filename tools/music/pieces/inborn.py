@@ -1,7 +1,14 @@
-"""Inborn: techno. A hard four-to-the-floor, a hypnotic one-bar sequence that
-shifts its accent, industrial hats and a dark stab chord that opens slowly."""
+"""Inborn: techno. A hard four-to-the-floor, a hypnotic two-bar riff that
+follows the chords down its dub echo, industrial hats and a dark stab chord
+that opens slowly.
+
+Form: intro (the riff enters halfway), A (the riff, a fourth up over iv),
+B (a slow swelling line over moving chords), break, A, B' (the stab answers
+the line), outro, and back to A. The hook: the riff, root and minor third
+stabbed in sixteenths, the first bar reaching up to the seventh, the second
+falling back through the sixth."""
 import gm
-from melody import Feel, Theme, realise
+from melody import Feel, Tune, play
 from parts import arpeggio, bass, drums, stabs, swell
 from piece import Piece
 
@@ -9,19 +16,40 @@ FILE = "inborn.zav"
 KICK, CLAP, HAT, OHAT, RIDE, BASS, SEQ, SEQ_ECHO, STAB1, STAB2, LEAD, FX, ANSWER = range(13)
 TR808_KIT = 25
 
+# Over Gm, Gm.
+HOOK = Tune("G3:2 r:1 G3:1 Bb3:2 G3:1 D4:1 r:2 G3:2 F4:2 D4:2 | G3:2 r:1 G3:1 Bb3:2 G3:1 C4:1 r:2 Bb3:2 A3:2 F3:2")
+# The same figure in major over Eb and F, the seventh on top.
+TURN = Tune("Eb3:2 r:1 Eb3:1 G3:2 Eb3:1 Bb3:1 r:2 Eb3:2 D4:2 Bb3:2 | F3:2 r:1 F3:1 A3:2 F3:1 C4:1 r:2 F3:2 Eb4:2 C4:2")
+# Over Cm and D: the half close, up to the dominant's seventh.
+CLOSE = HOOK.transposed(5).part(0, 1) + Tune("D4:2 r:1 D4:1 F#4:2 D4:1 A4:1 r:2 D4:2 C5:2 A4:2")
+RIFF = HOOK + HOOK.transposed(5) + HOOK + TURN + HOOK + HOOK.transposed(5) + TURN + CLOSE
+RIFF_PROGRESSION = ["i", "i", "iv", "iv", "i", "i", "bVI", "bVII",
+                    "i", "i", "iv", "iv", "bVI", "bVII", "iv", "V"]
+
+# The sweeping line: long notes, one a bar or two, from the fifth down to the tonic over bII-V-i.
+LINE = Tune("D5:12 C5:4 | Bb4:16 | C5:8 Eb5:8 | D5:8 C5:4 A4:4 | G4:8 Bb4:4 D5:4 | Eb5:12 D5:4 | C5:8 Ab4:8"
+            " | A4:12 F#4:4 | G4:8 Bb4:8 | A4:8 C5:8 | D5:16 | Eb5:8 C5:8 | Bb4:16 | C5:8 Eb5:8 | D5:12 C5:4"
+            " | Bb4:8 G4:8")
+LINE_PROGRESSION = ["i", "bVI", "iv", "V", "i", "bVI", "bII", "V",
+                    "bVI", "bVII", "i", "iv", "bVI", "bII", "V", "i"]
+# The stab's answer in B': a bar's rest, then the line's turns an octave down, one bar behind.
+ANSWER_LINE = Tune("r:16") + LINE.part(0, 15).transposed(-12)
+
+BREAK = Tune("G4:12 F4:4 | Eb4:8 G4:8 | F4:8 D4:8 | C4:8 F4:8 | G4:8 Bb4:8 | C5:8 Bb4:8 | C5:8 Eb5:8 | D5:8 F#4:8")
+BREAK_PROGRESSION = ["bVI", "iv7", "bIII", "bVII", "bVI", "iv7", "bII", "V"]
+
 
 def compose():
     p = Piece("Inborn", FILE, "G", "minor", 132, "3:00", channels=13)
     p.pan({KICK: 128, CLAP: 120, HAT: 164, OHAT: 96, RIDE: 184, BASS: 128, SEQ: 84, SEQ_ECHO: 196, STAB1: 88, STAB2: 168, LEAD: 136, FX: 100, ANSWER: 60})
-    loop = ["i", "i", "i", "bVII"]
-    dark = ["i", "bVI", "iv", "bVII"]
-    p.section("intro", 16, loop, level=0.78)
-    p.section("drive", 16, loop, level=0.88)
-    p.section("peak", 16, dark)
-    p.section("break", 8, ["bVI", "iv7", "bVI", "bVII"], level=0.72)
-    p.section("drive2", 16, loop, level=0.92)
-    p.section("peak2", 16, dark)
-    p.section("outro", 12, loop, flexible=True, level=0.85)
+    p.section("intro", 16, ["i", "i", "i", "i", "i", "i", "bVI", "bVII"], level=0.78)
+    p.section("A", 16, RIFF_PROGRESSION, level=0.9)
+    p.section("B", 16, LINE_PROGRESSION)
+    p.section("break", 8, BREAK_PROGRESSION, level=0.72)
+    p.section("A", 16, RIFF_PROGRESSION, level=0.9)
+    p.section("B'", 16, LINE_PROGRESSION)
+    p.section("outro", 12, ["i", "i", "iv", "iv", "i", "i", "bVI", "bVII", "i", "i", "iv", "bVII"],
+              flexible=True, level=0.85)
     p.loop_from(1)
     tempo = p.fit()
 
@@ -36,10 +64,13 @@ def compose():
     lead = p.add(gm.preset("sweep lead", tempo, 95, volume=42, attack=0.4, release=0.8, attack_from=0.3))
     riser = p.add(gm.preset("reverse cymbal", tempo, 119, volume=38, transpose=12))
 
-    line = Theme(seed=909, style="broad", center=67, low=60, high=75)
     drone = Feel(glide=0.6, scoop=0.3, lay=0.0, swell=True, glide_seconds=0.2)
-    fills = ["....x.......xrrr", "....x...x.x.xxrr", "..x.x.x.xxxxrrrr"]
-    for i, s in enumerate(p.sections):
+    riff_feel = Feel(glide=0.0, scoop=0.0, lay=0.0)
+    dub = (SEQ_ECHO, 3, 0.4, 196)
+    fills = {"A": "....x.......xrrr", "B": "....x...x.x.xxrr", "B'": "....x...x.x.xxrr",
+             "break": "..x.x.x.xxxxrrrr", "outro": "....x.......xrrr"}
+    for s in p.sections:
+        theme = s.name in ("B", "B'")
         if s.name != "break":
             drums(p.score, s, [(KICK, kick, 60, "X...X...X...X...")])
             bass(p.score, s.span(8 if s.name == "intro" else 0), BASS, bass_i,
@@ -49,19 +80,35 @@ def compose():
         drums(p.score, s.span(4 if s.name == "intro" else 0),
               [(HAT, hat, 60, "..x...x...x...x." if s.name == "intro" else "x.x.xox.x.xoxxx."),
                (OHAT, ohat, 60, "..o...o...o...o." if s.name != "intro" else "................")])
-        if s.name not in ("intro",):
-            drums(p.score, s, [(CLAP, clap, 60, "....x.......x...")], fill=[(CLAP, clap, 60, fills[i % 3])])
-            # The ride joins halfway through each drive.
-            drums(p.score, s.span(8 if s.name.startswith("drive") else 0), [(RIDE, ride, 60, "..o...o...o...o.")])
-        seq_order = "0.12.03.1.20.3.1" if i % 2 else "0.02.10.3.02.1.3"
-        arpeggio(p.score, s, SEQ, seq, seq_order, center=58 + (i % 3) * 2, vol=34, rate=1, gate=1)
-        arpeggio(p.score, s, SEQ_ECHO, seq, "..." + seq_order[:13], center=58, vol=14, rate=1, gate=1)
-        if s.name in ("peak", "break", "peak2", "drive2"):
-            stabs(p.score, s, (STAB1, STAB2), stab, "x.....x.....x..." if s.name != "break" else "x.......x.......",
-                  center=60, vol=32, gate=4)
-        if s.name in ("peak", "break", "peak2"):
-            realise(p.score, s, LEAD, lead, line, variation=0 if s.name == "peak" else i, vol=36, vibrato=0x44,
-                    tie=True, feel=drone, response=(ANSWER, stab, 30) if s.name == "peak2" else None)
-    p.take_turns([(CLAP,), (HAT, OHAT), (RIDE,), (SEQ, SEQ_ECHO), (STAB1, STAB2), (FX,), (ANSWER,)], 4,
-                 climaxes=("peak2",))
+        if s.name != "intro":
+            drums(p.score, s, [(CLAP, clap, 60, "....x.......x...")], fill=[(CLAP, clap, 60, fills[s.name])])
+            # The ride joins halfway through the riff.
+            drums(p.score, s.span(8 if s.name == "A" else 0), [(RIDE, ride, 60, "..o...o...o...o.")])
+        if s.name == "intro":
+            # The sequence ticks over the tonic, then the riff takes over; its echo waits for A.
+            arpeggio(p.score, s.span(0, 8), SEQ, seq, "0.02.10.3.02.1.3", center=58, vol=34, rate=1, gate=1)
+            arpeggio(p.score, s.span(0, 8), SEQ_ECHO, seq, "...0.02.10.3.02.", center=58, vol=14, rate=1, gate=1)
+            play(p.score, s, SEQ, seq, HOOK * 3 + TURN, start_bar=8, vol=36, vibrato=0, feel=riff_feel)
+        if s.name in ("A", "outro"):
+            riff = RIFF if s.name == "A" else HOOK + HOOK.transposed(5) + HOOK + TURN + HOOK \
+                + HOOK.transposed(5).part(0, 1) + TURN.part(1)
+            # Whatever echoed or swelled before stops as the riff comes in.
+            p.score.off(SEQ_ECHO, s.start)
+            p.score.off(LEAD, s.start)
+            play(p.score, s, SEQ, seq, riff, vol=38, vibrato=0, echo=dub, feel=riff_feel)
+        if theme or s.name == "break":
+            order = "0.12.03.1.20.3.1" if theme else "0.02.10.3.02.1.3"
+            arpeggio(p.score, s, SEQ, seq, order, center=58, vol=34, rate=1, gate=1)
+            arpeggio(p.score, s, SEQ_ECHO, seq, "..." + order[:13], center=58, vol=14, rate=1, gate=1)
+            # In the break the stabs leave the last bar to the riser.
+            stabs(p.score, s if theme else s.span(0, 7), (STAB1, STAB2), stab,
+                  "x.....x.....x..." if theme else "x.......x.......", center=60, vol=32, gate=4)
+        if theme:
+            play(p.score, s, LEAD, lead, LINE, vol=36, vibrato=0x44, tie=True, feel=drone)
+        if s.name == "B'":
+            play(p.score, s, ANSWER, stab, ANSWER_LINE, vol=30, vibrato=0, tie=True, feel=drone)
+        if s.name == "break":
+            play(p.score, s, LEAD, lead, BREAK, vol=36, vibrato=0x44, tie=True, feel=drone)
+    p.take_turns([(CLAP,), (HAT, OHAT), (RIDE,), (SEQ_ECHO,), (STAB1, STAB2), (FX,), (ANSWER,)], 4,
+                 climaxes=("B'",))
     return p
