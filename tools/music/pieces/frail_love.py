@@ -111,5 +111,7 @@ def compose():
             kicks, brushes = kit[s.name]
             drums(p.score, s, [(KICK, kick, 60, kicks), (BRUSH, brush, 60, brushes)],
                   fill=[(BRUSH, brush, 60, FILLS[s.name])])
-    p.take_turns([(PIANO2,), (STR1, STR2, STR3, STR4), (ECHO,), (KICK, BRUSH), (COUNTER,)], 3, climaxes=("chorus2",))
+    # The chorus is played by the whole band each time it comes.
+    p.take_turns([(PIANO2,), (STR1, STR2, STR3, STR4), (ECHO,), (KICK, BRUSH), (COUNTER,)], 3,
+                 climaxes=("chorus", "chorus2"))
     return p

@@ -108,6 +108,7 @@ def compose():
             play(p.score, s, LEAD, lead, CROWN, vol=48, echo=echo, feel=sing)
             # The hook answered in canon a bar later and an octave lower by the horn.
             play(p.score, s, COUNTER, horn, CROWN, start_bar=1, transpose=-12, vol=30, vibrato=0x53, feel=sing)
-    # The horn's call and answers are written lines, so it does not take turns with the layers.
-    p.take_turns([(HAT,), (ECHO,), (BELL,), (PAD3,)], 1, climaxes=("crown",))
+    # The horn's call and answers are written lines, so it does not take turns with the layers;
+    # the theme itself is played by the whole band each time it comes.
+    p.take_turns([(HAT,), (ECHO,), (BELL,), (PAD3,)], 1, climaxes=("A", "crown"))
     return p
