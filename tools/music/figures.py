@@ -4,6 +4,7 @@
     /usr/bin/python3 tools/music/figures.py            # all pieces of assets/music
     /usr/bin/python3 tools/music/figures.py toots.zav  # only these files
     /usr/bin/python3 tools/music/figures.py --real     # the listener's table beside real modules
+    /usr/bin/python3 tools/music/figures.py --similarity toots.zav build/real-modules/x.xm
 
 --real measures every piece and every human-made module that tools/music/real_modules.sh
 fetched into build/real-modules (those that play a minute or more) by the figures of
@@ -12,7 +13,12 @@ listener.py, and prints each piece beside the real modules' median and range.
 Columns: held-note restarts a minute, side-to-mid level, DC offset, loudness
 range, pitch-slide and volume-slide commands (risers left out), distinct volumes
 in the busiest channel, energy share in 2-6 kHz, self-repetition (median of each
-second's best match elsewhere in the piece)."""
+second's best match elsewhere in the piece).
+
+--similarity draws, for each file given, which bars of its arrangement repeat which (writing.py's
+bar-by-bar self-similarity: a white cell where bars i and j hold the same notes, black where they
+share none, blue lines every 16 bars) into build/music-views/<name>-similarity.png: returning
+sections show as white diagonals, passages that stay alike as blocks."""
 import os
 import sys
 
@@ -108,8 +114,12 @@ def _real_measures(real_dir, listener):
     """The real modules' figures, kept beside them until the listener's definitions change."""
     import hashlib
     import json
-    with open(listener.__file__, "rb") as f:
-        version = hashlib.sha256(f.read()).hexdigest()
+    import writing
+    digest = hashlib.sha256()
+    for module in (listener, writing):
+        with open(module.__file__, "rb") as f:
+            digest.update(f.read())
+    version = digest.hexdigest()
     cache_path = real_dir + ".json"
     cache = {}
     if os.path.exists(cache_path):
@@ -121,10 +131,14 @@ def _real_measures(real_dir, listener):
     out = []
     for name in sorted(os.listdir(real_dir)):
         if name not in cache:
-            cache[name] = listener.measure(os.path.join(real_dir, name))
-        out.append(cache[name])
-    with open(cache_path, "w") as f:
-        json.dump(cache, f)
+            try:
+                cache[name] = listener.measure(os.path.join(real_dir, name))
+            except RuntimeError:   # not a module after all (an Italian text named .it)
+                cache[name] = None
+            with open(cache_path, "w") as f:   # after each: a run cut short keeps what it measured
+                json.dump(cache, f)
+        if cache[name] is not None:
+            out.append(cache[name])
     return out
 
 
@@ -133,11 +147,12 @@ def real_table(files):
     real_dir = os.path.join(os.path.dirname(os.path.dirname(HERE)), "build", "real-modules")
     if not os.path.isdir(real_dir):
         raise SystemExit(f"no {real_dir}: run tools/music/real_modules.sh first")
+    names = [n for n, _ in listener.FIGURES]
+    first = names.index("first ms")
     real = []
     for values, seconds in _real_measures(real_dir, listener):
-        if seconds >= 60 and values[-1] < 5000:
+        if seconds >= 60 and values[first] < 5000:
             real.append(values)
-    names = [n for n, _ in listener.FIGURES]
     for short, meaning in listener.FIGURES:
         print(f"  {short:10} {meaning}")
     print(f"{'piece':13} " + " ".join(f"{n:>9}" for n in names))
@@ -151,8 +166,30 @@ def real_table(files):
     print(f"({len(real)} real modules)")
 
 
+def similarity_pictures(files):
+    import listener
+    import views
+    import writing
+    os.makedirs(views.OUT, exist_ok=True)
+    for f in files:
+        play = listener.Play(f if os.sep in f else os.path.join(MUSIC, f))
+        sim = writing.similarity(play, listener._notes(play), listener.BAR)
+        scale = max(1, min(8, 768 // max(1, len(sim))))
+        grey = np.kron(np.round(255 * sim).astype(int), np.ones((scale, scale), dtype=int))
+        pixels = [[(v, v, v) for v in row] for row in grey]
+        for b in range(16, len(sim), 16):
+            for i in range(len(grey)):
+                pixels[i][b * scale] = pixels[b * scale][i] = (40, 60, 160)
+        path = os.path.join(views.OUT, os.path.splitext(os.path.basename(f))[0] + "-similarity.png")
+        views._png(path, pixels)
+        print(f"{path}: {len(sim)} bars")
+
+
 def main(args):
     files = [a for a in args if not a.startswith("--")]
+    if "--similarity" in args:
+        similarity_pictures(files)
+        return
     files = files or sorted(f for f in os.listdir(MUSIC) if f.endswith(".zav"))
     if "--real" in args:
         real_table(files)

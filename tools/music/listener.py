@@ -10,6 +10,7 @@ from collections import Counter
 
 import numpy as np
 
+import writing
 from openmpt import RATE, _lib
 
 STEP = RATE // 100
@@ -282,14 +283,16 @@ FIGURES = [("sine %", "pure-tone low end, share of all energy"),
            ("voices", "voices sounding at once, median"),
            ("slide dB", "size of a volume slide, median"),
            ("pump/min", "held voices cut and swelled again at a new note"),
-           ("first ms", "first audible sample")]
+           ("first ms", "first audible sample")] + writing.FIGURES
 
 
 def measure(path):
     play = Play(path)
     sine, flat, top6, motion = sound_figures(play)
     sour, glide, loop, changes, slide = pattern_figures(play)
-    pumps = pumping(play, _notes(play))
+    notes = _notes(play)
+    pumps = pumping(play, notes)
     voices, first = voice_figures(play)
-    return [sine, flat, top6, motion, sour, glide, loop, changes, voices, slide, pumps, first], play.seconds
+    return ([sine, flat, top6, motion, sour, glide, loop, changes, voices, slide, pumps, first]
+            + writing.figures(play, notes, BAR), play.seconds)
 

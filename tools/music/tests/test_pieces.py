@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 from generate import PIECES  # noqa: E402
 from melody import Tune  # noqa: E402
 from score import STEPS_PER_BAR, xm_note  # noqa: E402
+from writing import longest_cycle  # noqa: E402
 
 # Root motions (semitones up, mod 12) that close a phrase into its next chord: down a fifth
 # (V-I), down a fourth (IV-I), up a step (bVII-I, and the deceptive V-vi), down a semitone
@@ -43,21 +44,6 @@ def _notes(score, section):
     return [(r - section.start, ch, cell.note, cell.instrument)
             for r in range(section.start, section.start + section.bars * STEPS_PER_BAR)
             for ch, cell in sorted(score.rows[r].items()) if cell.note]
-
-
-def _longest_cycle(chords):
-    """The most times in a row that a cycle of 2-8 bars holding two chords or more comes round."""
-    best = 1
-    for length in range(2, 9):
-        for start in range(len(chords) - length):
-            cycle = chords[start:start + length]
-            if len(set(cycle)) < 2:
-                continue
-            times = 1
-            while chords[start + times * length:start + (times + 1) * length] == cycle:
-                times += 1
-            best = max(best, times)
-    return best
 
 
 class Notation(unittest.TestCase):
@@ -115,7 +101,7 @@ class Pieces(unittest.TestCase):
                     self.assertTrue(_closes(section) or motion in CLOSING_MOTIONS,
                                     f"{section.name} ends on a chord that does not lead into {after.name}")
                 bars = [section.chord_at(b * STEPS_PER_BAR) for section in sections for b in range(section.bars)]
-                self.assertLessEqual(_longest_cycle(bars), 4)
+                self.assertLessEqual(longest_cycle(bars), 4)
 
 
 def _closes(section):
