@@ -1,26 +1,68 @@
-"""Last Crusader: epic orchestral. Strings and choir in D minor, brass
-fanfare theme, timpani and war drums, a hushed bridge and a broad return."""
+"""Last Crusader: epic orchestral. Strings and choir in D minor, a brass
+fanfare theme, timpani and war drums, a glory tune in the relative major, a hushed
+bridge that turns to E minor and a broad return there.
+
+Form: intro (horn calls), A (the fanfare), B (glory), A, bridge (towards E minor),
+A' and B' a tone higher, coda, whose A major is D minor's dominant: back to the first
+A. The hook: a dotted call up a fourth to the tonic, and a climb to the third that
+falls back through the tonic onto bVI's root."""
 import gm
-from melody import Feel, Theme, realise
+from melody import Feel, Tune, play
 from parts import arpeggio, bass, drums, pad as pad_part
 from piece import Piece
+from score import STEPS_PER_BAR
 
 FILE = "lcrusade.zav"
 TIMP, DRUM, CYM, LOW, STR1, STR2, STR3, STR4, BRASS, BRASS2, OSTINATO, CHOIR1, CHOIR2, CHOIR3 = range(14)
 ORCHESTRA_KIT = 48
 
+# D minor, with the major dominant (C#).
+HOOK = Tune("A4:3 A4:1 D5:8 C5:2 D5:2 | F5:6 E5:2 D5:4 Bb4:4")
+# The answer a step lower over bVII, turning onto the dominant's third.
+ANSWER = Tune("G4:3 G4:1 C5:8 Bb4:2 C5:2 | E5:6 D5:2 C#5:4 A4:4")
+# The close: up to the octave's fifth over V and down onto the tonic.
+CLOSE = Tune("A5:8 G5:2 F5:2 E5:4 | D5:12 r:4")
+A_TUNE = HOOK + ANSWER + HOOK + CLOSE
+A_CHORDS = ["i", "bVI", "bVII", "V", "i", "iv", "V", "i"]
+# A tone higher the close climbs the dominant seventh instead, the top staying in the brass's range.
+A2_TUNE = A_TUNE.transposed(2).part(0, 6) + Tune("D#5:4 F#5:4 A5:4 G5:2 F#5:2 | E5:12 r:4")
+
+# The glory tune: broken chords climbing to long notes, each answered by a step down,
+# a suspension over the dominant.
+GLORY = Tune("A4:4 C5:4 F5:8 | E5:6 D5:2 C5:8 | Bb4:4 D5:4 F5:8 | E5:6 D5:2 C5:8 | "
+             "Bb4:4 D5:4 G5:8 | F5:6 E5:2 D5:8 | D5:8 C#5:8 | E5:8 C#5:4 A4:4")
+GLORY_CHORDS = ["bIII", "bVII", "bVI", "bIII", "iv", "bVI", "Vsus4 V", "V7"]
+
+# The intro's horn calls: the hook's first gesture, answered by the dominant's third.
+CALLS = Tune("A4:3 A4:1 D5:12 | r:16 | A4:3 A4:1 D5:8 C5:2 D5:2 | C#5:16 | "
+             "A4:3 A4:1 D5:12 | r:16 | Bb4:3 Bb4:1 D5:12 | C#5:8 E5:8")
+# The bridge's distant calls, already in E minor.
+FAR_CALLS = Tune("B4:3 B4:1 E5:12 | r:16 | r:16 | r:16 | B4:3 B4:1 E5:8 D5:2 E5:2 | C5:16")
+BRIDGE_CHORDS = ["bVImaj7", "bIIImaj7", "iv7", "V", "bVImaj7", "iv7", "iim7b5", "V7"]
+
+# The coda in E minor: the hook twice with an answer rising to the dominant, the tonic,
+# then A major, which leads home to D minor.
+CODA_TUNE = HOOK.transposed(2) + Tune("A4:3 A4:1 C5:8 B4:2 C5:2 | D#5:6 E5:2 F#5:8") \
+    + HOOK.transposed(2) + Tune("A4:3 A4:1 C5:8 B4:2 C5:2 | B4:4 D#5:4 F#5:8") \
+    + Tune("B4:4 E5:4 G5:8 | E5:16 | C#5:8 E5:8 | A4:12 r:4")
+CODA_CHORDS = ["i", "bVI", "iv", "V", "i", "bVI", "iv", "V", "i", "i", "IV", "IV"]
+
+TIMP_FILLS = {"A": "x.x.x.x.XrXrXXXX", "B": "X...x.x.XrXrXrrr", "A'": "x.xxx.xxXXXXrrrr",
+              "B'": "X...x.x.XrXrXrrr", "coda": "x.x.x.x.XrXrXXXX"}
+
 
 def compose():
     p = Piece("Last Crusader", FILE, "D", "minor", 88, "3:05", channels=14)
     p.pan({TIMP: 112, DRUM: 148, CYM: 176, LOW: 120, BRASS: 150, BRASS2: 104, OSTINATO: 76, CHOIR1: 72, CHOIR2: 128, CHOIR3: 184})
-    march = ["i", "bVI", "bIII", "bVII", "i", "bVI", "iv", "V"]
-    glory = ["bVI", "bVII", "i", "i", "bVI", "bVII", "V", "V"]
+    e_minor = ("E", "minor")
     p.section("intro", 8, ["i", "i", "bVI", "V"], level=0.72)
-    p.section("march", 16, march, level=0.88)
-    p.section("glory", 12, glory + ["iv", "V", "i", "i"])
-    p.section("bridge", 8, ["bVImaj7", "bIIImaj7", "iv7", "V"], level=0.7)
-    p.section("march2", 16, march, key=("E", "minor"))
-    p.section("coda", 8, ["bVI", "bVII", "i", "i"], flexible=True, key=("E", "minor"))
+    p.section("A", 8, A_CHORDS, level=0.88)
+    p.section("B", 8, GLORY_CHORDS)
+    p.section("A", 8, A_CHORDS, level=0.88)
+    p.section("bridge", 8, BRIDGE_CHORDS, level=0.7, key=e_minor)
+    p.section("A'", 8, A_CHORDS, key=e_minor)
+    p.section("B'", 8, GLORY_CHORDS, key=e_minor)
+    p.section("coda", 12, CODA_CHORDS, flexible=True, key=e_minor)
     p.loop_from(1)
     tempo = p.fit()
 
@@ -33,38 +75,50 @@ def compose():
     low = p.add(gm.preset("cello", tempo, 42, volume=50, max_rate=16000))
     harp = p.add(gm.preset("harp", tempo, 46, volume=40))
 
-    fanfare = Theme(seed=417, style="broad", center=69, low=62, high=81)
     brass_feel = Feel(glide=0.2, scoop=0.35, lay=0.0, swell=True)
-    fills = ["x.x.x.x.XrXrXXXX", "X...x.x.XrXrXrrr", "x.xxx.xxXXXXrrrr"]
-    for i, s in enumerate(p.sections):
-        loud = s.name in ("march", "glory", "march2", "coda")
+    for s in p.sections:
+        loud = s.name not in ("intro", "bridge")
         pad_part(p.score, s, (STR1, STR2, STR3), strings, center=60, vol=38 if loud else 30,
                  swell=s.name in ("intro", "bridge"))
+        if s.name in ("intro", "B"):
+            # The strings lift before the theme so that it strikes anew, whatever came before it.
+            for ch in (STR1, STR2, STR3):
+                p.score.off(ch, s.start + s.bars * STEPS_PER_BAR - 2)
         if s.name == "intro":
             drums(p.score, s, [(TIMP, timp, 60, "X...............x.......o.o.x.x.")])
             arpeggio(p.score, s.span(4), OSTINATO, harp, "0120" "3210", center=62, vol=30, rate=2)
+            play(p.score, s, BRASS, brass, CALLS, vol=34, vibrato=0x54, feel=brass_feel)
         if loud:
-            # The march gathers: low strings first, the war drum from its fifth bar.
+            # The march gathers: low strings first, the war drum from the theme's fifth bar.
             bass(p.score, s, LOW, low, "R...R.R.R...F..." if s.name != "coda" else "R.R.R.R.R...F.F.", octave=38,
                  gate=3, vol=44)
-            drums(p.score, s, [(TIMP, timp, 60, "X.......x...o.o.")], fill=[(TIMP, timp, 60, fills[i % 3])],
+            drums(p.score, s, [(TIMP, timp, 60, "X.......x...o.o.")], fill=[(TIMP, timp, 60, TIMP_FILLS[s.name])],
                   crash=(CYM, cym, 60, 44))
-            drums(p.score, s.span(4 if s.name == "march" else 0), [(DRUM, war, 60, "x..x..x.x..x.x..")])
+            drums(p.score, s.span(4 if s.name == "A" else 0), [(DRUM, war, 60, "x..x..x.x..x.x..")])
             arpeggio(p.score, s, OSTINATO, harp, "0102" "3132", center=62, vol=24, rate=2)
-        if s.name in ("march", "march2", "coda"):
-            realise(p.score, s, BRASS, brass, fanfare, variation=0 if s.name == "march" else i, vol=46,
-                    vibrato=0x54, feel=brass_feel)
-            realise(p.score, s.span(8 if s.name == "march" else 0), BRASS2, brass, fanfare,
-                    variation=0 if s.name == "march" else i, vol=28, transpose=-12, vibrato=0x54, feel=brass_feel)
-        if s.name in ("glory", "bridge", "march2"):
-            pad_part(p.score, s, (CHOIR1, CHOIR2, CHOIR3), choir, center=72, vol=34, swell=True)
-        if s.name == "glory":
-            # The brass calls the glory tune, the low strings answer.
-            realise(p.score, s, BRASS, brass, Theme(seed=421, style="lyrical", center=74, low=65, high=84),
-                    vol=44, vibrato=0x54, feel=brass_feel, response=(BRASS2, low, 40))
+        if s.name in ("A", "A'"):
+            play(p.score, s, BRASS, brass, A_TUNE if s.name == "A" else A2_TUNE, vol=46, vibrato=0x54,
+                 feel=brass_feel)
+            # The low brass doubles the second half, the whole theme in the return.
+            first = 4 if s.name == "A" else 0
+            tune = A_TUNE if s.name == "A" else A2_TUNE
+            play(p.score, s.span(first), BRASS2, brass, tune.part(first), vol=28, transpose=-12, vibrato=0x54,
+                 feel=brass_feel)
+        if s.name in ("B", "B'"):
+            play(p.score, s, BRASS, brass, GLORY if s.name == "B" else GLORY.transposed(2), vol=44,
+                 vibrato=0x54, feel=brass_feel)
+        if s.name == "B'":
+            # The glory tune's return gains the low strings an octave under.
+            play(p.score, s, BRASS2, low, GLORY.transposed(2 - 12), vol=34, vibrato=0x54, feel=brass_feel)
+        if s.name in ("B", "bridge", "A'", "B'", "coda"):
+            pad_part(p.score, s, (CHOIR1, CHOIR2, CHOIR3), choir, center=64, vol=34 if s.name != "bridge" else 26,
+                     swell=True)
         if s.name == "bridge":
             bass(p.score, s, LOW, low, "R" + " " * 15, octave=38, vol=34)
             arpeggio(p.score, s, OSTINATO, harp, "0123" "4543", center=64, vol=30, rate=2)
             drums(p.score, s, [(TIMP, timp, 60, "o" + "." * 15)], fill=[(TIMP, timp, 60, "x.x.x.x.xxxxrrrr")])
-    p.take_turns([(DRUM,), (BRASS2,), (OSTINATO,), (CHOIR1, CHOIR2, CHOIR3), (STR3,)], 1, climaxes=("coda",))
+            play(p.score, s, BRASS, brass, FAR_CALLS, vol=30, vibrato=0x54, feel=brass_feel)
+        if s.name == "coda":
+            play(p.score, s, BRASS, brass, CODA_TUNE, vol=46, vibrato=0x54, feel=brass_feel)
+    p.take_turns([(DRUM,), (BRASS2,), (OSTINATO,), (CHOIR1, CHOIR2, CHOIR3), (STR3,)], 1, climaxes=("B'", "coda"))
     return p
