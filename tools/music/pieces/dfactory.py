@@ -35,21 +35,24 @@ RIFF = HOOK + HOOK.transposed(1) + HOOK + TURN + HOOK + HOOK.transposed(1) + FAL
 RIFF_PROGRESSION = ["i", "i", "bII5", "bII5", "i", "i", "bVI", "bVII",
                     "i", "i", "bII5", "bII5", "iv", "bII", "V", "i"]
 
-# The siren (written an octave above its sound): long notes over a darker walk, the leading tone home.
-SIREN = Tune("Ab4:8 C5:8 | Db5:12 C5:4 | Db5:8 Bb4:8 | Eb5:8 Bb4:8 | C5:16 | Ab4:8 F4:8 | Bb4:8 Db5:8 | C5:8 E5:8"
-             " | F5:12 Eb5:4 | Eb5:8 G5:8 | F5:8 Eb5:4 C5:4 | Db5:16 | Db5:8 Bb4:8 | G4:8 Bb4:8 | Bb4:8 G4:4 E4:4"
-             " | F4:16")
-SIREN_PROGRESSION = ["i", "bVI", "bII", "bVII", "i", "bVI", "iv", "V",
-                     "bVI", "bVII", "i", "iv", "bII", "bVII", "V7", "i"]
+# The siren (written an octave above its sound): a four-bar phrase of long notes that comes back,
+# once going to the dominant, once closing through it with the leading tone.
+CALL = Tune("Ab4:8 C5:8 | Db5:12 C5:4 | Db5:8 Bb4:8 | Bb4:8 Gb4:8")
+SIREN = CALL + CALL.part(0, 2) + Tune("Bb4:8 Db5:8 | C5:16") \
+    + CALL + Tune("Db5:8 F5:8 | Eb5:8 Db5:8 | C5:8 Bb4:4 E4:4 | F4:16")
+SIREN_PROGRESSION = ["i", "bVI", "bII", "bvii", "i", "bVI", "iv", "V",
+                     "i", "bVI", "bII", "bvii", "iv", "bII", "V7", "i"]
 # The last time it climbs instead and hangs on the flat second, which falls into the press.
-SIREN_LAST = SIREN.part(0, 8) + Tune("F5:8 Ab5:8 | G5:8 Eb5:8 | Gb5:12 F5:4 | Db5:16")
+SIREN_LAST = SIREN.part(0, 8) + Tune("F5:8 Ab5:8 | Gb5:8 Eb5:8 | Gb5:12 F5:4 | Db5:16")
 # Two bars more of the flat second, should the fitted tempo lengthen the section.
-SIREN_LAST_PROGRESSION = SIREN_PROGRESSION[:8] + ["bVI", "bVII", "bII", "bII", "bII", "bII"]
-RIFF_LAST = HOOK + _hammer("Gb4", "Ab4", "Bb4") + _hammer("Eb4", "F4", "G4") + HOOK \
-    + _hammer("Bb3", "B3", "Db4") + _hammer("C4", "Db4", "E4") + TURN + _hammer("Gb4", "Ab4", "Bb4") * 4
+SIREN_LAST_PROGRESSION = SIREN_PROGRESSION[:8] + ["bVI", "bvii", "bII", "bII", "bII", "bII"]
+RIFF_LAST = HOOK + _hammer("Gb4", "Ab4", "Bb4") + _hammer("Eb4", "F4", "Gb4") + HOOK \
+    + _hammer("Bb3", "B3", "Db4") + _hammer("C4", "Db4", "E4") + _hammer("Db4", "Eb4", "F4") \
+    + _hammer("Eb4", "F4", "Gb4") + _hammer("Gb4", "Ab4", "Bb4") * 4
 
-HALT = Tune("F4:16 | Gb4:8 Bb4:8 | Db5:16 | Bb4:8 G4:8 | Ab4:16 | Bb4:8 Db5:8 | Eb5:12 Db5:4 | Bb4:8 r:8")
-HALT_PROGRESSION = ["bVI", "bII", "iv", "bVII", "bVI", "bII", "bvii", "bII"]
+# The halt sings the siren's phrase bare over other chords, the echo answering from the left.
+HALT = CALL + CALL.part(0, 2) + Tune("Bb4:8 Gb4:8 | Db5:8 r:8")
+HALT_PROGRESSION = ["bVI", "bII", "iv", "bvii", "bVI", "bII", "bvii", "bII"]
 
 
 def compose():

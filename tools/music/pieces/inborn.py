@@ -26,16 +26,18 @@ RIFF = HOOK + HOOK.transposed(5) + HOOK + TURN + HOOK + HOOK.transposed(5) + TUR
 RIFF_PROGRESSION = ["i", "i", "iv", "iv", "i", "i", "bVI", "bVII",
                     "i", "i", "iv", "iv", "bVI", "bVII", "iv", "V"]
 
-# The sweeping line: long notes, one a bar or two, from the fifth down to the tonic over bII-V-i.
-LINE = Tune("D5:12 C5:4 | Bb4:16 | C5:8 Eb5:8 | D5:8 C5:4 A4:4 | G4:8 Bb4:4 D5:4 | Eb5:12 D5:4 | C5:8 Ab4:8"
-            " | A4:12 F#4:4 | G4:8 Bb4:8 | A4:8 C5:8 | D5:16 | Eb5:8 C5:8 | Bb4:16 | C5:8 Eb5:8 | D5:12 C5:4"
-            " | Bb4:8 G4:8")
+# The sweeping line: long notes from the fifth down, a four-bar phrase sung twice, the second
+# time over bII instead of iv, then a climb to the leading tone and home.
+PHRASE = Tune("D5:12 C5:4 | Bb4:16 | C5:8 Eb5:8 | D5:8 C5:4 A4:4")
+LINE = PHRASE * 2 + Tune("G4:8 Bb4:8 | A4:8 C5:8 | D5:16 | Eb5:8 C5:8 | Bb4:16 | C5:8 Eb5:8 | D5:8 A4:4 F#4:4"
+                         " | G4:16")
 LINE_PROGRESSION = ["i", "bVI", "iv", "V", "i", "bVI", "bII", "V",
                     "bVI", "bVII", "i", "iv", "bVI", "bII", "V", "i"]
 # The stab's answer in B': a bar's rest, then the line's turns an octave down, one bar behind.
 ANSWER_LINE = Tune("r:16") + LINE.part(0, 15).transposed(-12)
 
-BREAK = Tune("G4:12 F4:4 | Eb4:8 G4:8 | F4:8 D4:8 | C4:8 F4:8 | G4:8 Bb4:8 | C5:8 Bb4:8 | C5:8 Eb5:8 | D5:8 F#4:8")
+# The line's bars again over new chords, the phrase's close on D at the end.
+BREAK = Tune("Bb4:16 | C5:8 Eb5:8 | D5:16 | C5:8 A4:8 | Bb4:16 | C5:8 Eb5:8 | C5:8 Eb5:8 | D5:8 C5:4 A4:4")
 BREAK_PROGRESSION = ["bVI", "iv7", "bIII", "bVII", "bVI", "iv7", "bII", "V"]
 
 
