@@ -137,7 +137,7 @@ def walking_bass(score, section, ch, ins, octave=36, vol=50):
             score.note(ch, section.start + bar * STEPS_PER_BAR + beat * 4, midi, ins, vol - (0 if beat % 2 == 0 else 8))
 
 
-def pad(score, section, chs, ins, center=62, vol=40, suspend=True, swell=False, fade=False):
+def pad(score, section, chs, ins, center=62, vol=40, suspend=True, swell=False, fade=False, lift=False):
     """Sustained chord, one channel per voice, spread across the stereo field.
 
     A voice strikes only when its own note changes, so a chord that holds over
@@ -146,7 +146,9 @@ def pad(score, section, chs, ins, center=62, vol=40, suspend=True, swell=False, 
     before left ringing; before the section's last chord a fourth suspends the third
     and resolves into it. swell: the first chord grows from soft in its first bar
     (unless it carries on from the section before); fade: the chord dies away over the
-    last half bar."""
+    last half bar; lift: the voices let go a row before the section ends, so that the section
+    after it starts with a fresh attack and its own voicing whichever section led there (as a
+    section that returns must)."""
     total = section.bars * STEPS_PER_BAR
     score.steady.update(chs)
     for k, ch in enumerate(chs):
@@ -185,7 +187,7 @@ def pad(score, section, chs, ins, center=62, vol=40, suspend=True, swell=False, 
         if fade:
             for r in range(total - STEPS_PER_BAR // 2, total - 1):
                 score.slide(ch, section.start + r, -1, 1)
-        score.off(ch, section.start + total - 1)
+        score.off(ch, section.start + total - (2 if lift else 1))
 
 
 def _comped(bar, step):

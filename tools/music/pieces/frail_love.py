@@ -9,8 +9,6 @@ import gm
 from melody import Feel, Tune, play
 from parts import arpeggio, bass, drums, pad as pad_part
 from piece import Piece
-from score import STEPS_PER_BAR
-from xm import KEY_OFF
 
 FILE = "frailove.zav"
 PIANO, PIANO2, BASS, STR1, STR2, STR3, STR4, LEAD, ECHO, KICK, BRUSH, COUNTER = range(12)
@@ -49,17 +47,6 @@ FILLS = {"verse'": "g...o...x.g.xgxg", "chorus": "o.g.x.g.xgxgrrrr", "bridge": "
          "chorus2": "x.g.x.gxxgxgrrrr"}
 
 
-def _lift_bows(score, section, chs):
-    """The strings let go a row before the section ends, so that the chorus after it
-    swells in afresh whichever verse led there."""
-    last = section.start + section.bars * STEPS_PER_BAR - 1
-    for ch in chs:
-        cell = score.rows[last].get(ch)
-        if cell is not None and cell.note == KEY_OFF:
-            cell.note = 0
-            score.off(ch, last - 1)
-
-
 def compose():
     p = Piece("Frail Love", FILE, "Eb", "major", 72, "2:52", channels=12)
     p.pan({PIANO: 104, PIANO2: 160, BASS: 128, LEAD: 120, ECHO: 184, KICK: 128, BRUSH: 152, COUNTER: 80})
@@ -91,9 +78,8 @@ def compose():
         bass(p.score, s.span(4 if s.name == "verse" else 0), BASS, bass_i,
              "R" + " " * 7 + "F" + " " * 7 if s.name != "intro" else "R" + " " * 15, octave=36, vol=44)
         if s.name not in ("intro", "verse"):
-            pad_part(p.score, s, (STR1, STR2, STR3), strings, center=64, vol=34, swell=s.name == "chorus")
-        if s.name == "verse'":
-            _lift_bows(p.score, s, (STR1, STR2, STR3))
+            pad_part(p.score, s, (STR1, STR2, STR3), strings, center=64, vol=34, swell=s.name == "chorus",
+                     lift=s.name == "verse'")
         if s.name == "intro":
             play(p.score, s, PIANO2, piano, INTRO, vol=38, vibrato=0)
         if s.name in ("verse", "verse'"):

@@ -10,7 +10,6 @@ import gm
 from melody import Feel, Tune, play
 from parts import arpeggio, bass, drums, pad as pad_part
 from piece import Piece
-from score import STEPS_PER_BAR
 
 FILE = "lcrusade.zav"
 TIMP, DRUM, CYM, LOW, STR1, STR2, STR3, STR4, BRASS, BRASS2, OSTINATO, CHOIR1, CHOIR2, CHOIR3 = range(14)
@@ -79,11 +78,7 @@ def compose():
     for s in p.sections:
         loud = s.name not in ("intro", "bridge")
         pad_part(p.score, s, (STR1, STR2, STR3), strings, center=60, vol=38 if loud else 30,
-                 swell=s.name in ("intro", "bridge"))
-        if s.name in ("intro", "B"):
-            # The strings lift before the theme so that it strikes anew, whatever came before it.
-            for ch in (STR1, STR2, STR3):
-                p.score.off(ch, s.start + s.bars * STEPS_PER_BAR - 2)
+                 swell=s.name in ("intro", "bridge"), lift=s.name in ("intro", "B"))
         if s.name == "intro":
             drums(p.score, s, [(TIMP, timp, 60, "X...............x.......o.o.x.x.")])
             arpeggio(p.score, s.span(4), OSTINATO, harp, "0120" "3210", center=62, vol=30, rate=2)

@@ -8,8 +8,6 @@ import gm
 from melody import Feel, Tune, play
 from parts import arpeggio, bass, drums, pad as pad_part
 from piece import Piece
-from score import STEPS_PER_BAR
-from xm import KEY_OFF
 
 FILE = "theme.zav"
 KICK, SNARE, HAT, BASS, PAD1, PAD2, PAD3, PAD4, LEAD, ECHO, BELL, CYM, COUNTER = range(13)
@@ -35,17 +33,6 @@ B_PROGRESSION = ["vi", "III7", "vi", "I7", "IV", "iv", "II7", "Vsus4 V7"]
 
 # The crown: the hook and its close a tone higher.
 CROWN = (HOOK + CLOSE).transposed(2)
-
-
-def _lift_bows(score, section, chs):
-    """The strings let go a row before the section ends, so that the theme after it
-    starts with a fresh attack of the whole band, whichever section led there."""
-    last = section.start + section.bars * STEPS_PER_BAR - 1
-    for ch in chs:
-        cell = score.rows[last].get(ch)
-        if cell is not None and cell.note == KEY_OFF:
-            cell.note = 0
-            score.off(ch, last - 1)
 
 
 def compose():
@@ -76,9 +63,7 @@ def compose():
     fills = {"A": "..x.X.x.xxX.XrXr", "B": "....X...x.x.xrrr", "crown": "X.x.X.x.xxxxXrrr"}
     for s in p.sections:
         pad_part(p.score, s, (PAD1, PAD2, PAD3), strings, center=62, vol=34 if s.name != "intro" else 30,
-                 swell=s.name == "intro")
-        if s.name in ("intro", "B"):
-            _lift_bows(p.score, s, (PAD1, PAD2, PAD3))
+                 swell=s.name == "intro", lift=s.name in ("intro", "B"))
         if s.name == "intro":
             play(p.score, s, COUNTER, horn, CALL, vol=40, vibrato=0x53, feel=sing)
             arpeggio(p.score, s.span(2), BELL, bell, "0123" "2101", center=76, vol=22, rate=2)
