@@ -2,10 +2,10 @@
 a triangle bass, noise drums, and a tune that comes back with echo.
 
 Form: intro (the hook announced), verse, chorus, bridge, verse, chorus, and the
-chorus once more a step higher to close, then back to the verse. The verse is an
+chorus once more, cut short, with the whole band, then back to the verse. The verse is an
 arpeggio tune, a broken chord climbed and turned in every bar; the chorus hook
-leaps G-D-G in dotted eighths and runs up to B, then does the same over D and
-holds the A."""
+leaps G-D-G in dotted eighths and runs up to B, then turns F sharp-A-F sharp
+over D and holds the D."""
 import synth
 from kit import drum, osc
 from melody import Feel, Tune, play
@@ -16,15 +16,15 @@ FILE = "intots.zav"
 KICK, SNARE, HAT, BASS, CHORD, LEAD, ECHO, HARM = range(8)
 
 # Over I and V.
-HOOK = Tune("G5:3 D5:3 G5:2 A5:2 B5:2 A5:2 G5:2 | F#5:3 D5:3 F#5:2 A5:8")
+HOOK = Tune("G5:3 D5:3 G5:2 A5:2 B5:2 A5:2 G5:2 | F#5:3 A5:3 F#5:2 D5:8")
 # Over vi and IV: the hook's shape a third lower, settling on the fifth of C.
 ANSWER = Tune("E5:3 B4:3 E5:2 G5:2 B5:2 A5:2 G5:2 | E5:3 C5:3 E5:2 G5:8")
-# Over V/V and V: C# borrowed from the dominant's key, a climb into A that the hook steps down from.
-HALF = Tune("E5:3 C#5:3 E5:2 G5:2 A5:2 G5:2 E5:2 | D5:3 E5:3 F#5:2 A5:8")
-# The second answer climbs to the top C and the cadence comes home through ii7 and V7.
-ANSWER_HIGH = Tune("E5:3 B4:3 E5:2 G5:2 B5:2 C6:2 B5:2 | C6:3 B5:3 A5:2 G5:4 E5:4")
-CADENCE = Tune("A5:3 G5:3 E5:2 C6:4 A5:4 | F#5:3 A5:3 C6:2 D6:4 C6:4 | B5:4 D6:4 B5:2 A5:2 G5:2 A5:2 | G5:16")
-CHORUS = HOOK + ANSWER + HOOK + HALF + HOOK + ANSWER_HIGH + CADENCE
+# Over V/V and V: C# borrowed from the dominant's key, a half close on D.
+HALF = Tune("E5:3 C#5:3 E5:2 G5:2 A5:2 G5:2 E5:2 | A5:3 F#5:3 E5:2 D5:8")
+# The cadence comes home through ii7 and V7.
+CADENCE = Tune("C6:3 B5:3 A5:2 G5:4 E5:4 | F#5:3 A5:3 C6:2 D6:4 C6:4 | B5:4 D6:4 B5:2 A5:2 G5:2 A5:2 | G5:16")
+# Eight bars sung twice, the second time closing.
+CHORUS = HOOK + ANSWER + HOOK + HALF + HOOK + ANSWER + CADENCE
 CHORUS_PROGRESSION = ["I", "V", "vi", "IV", "I", "V", "II7", "V",
                       "I", "V", "vi", "IV", "ii7", "V7", "I", "I"]
 
@@ -32,8 +32,8 @@ CHORUS_PROGRESSION = ["I", "V", "vi", "IV", "I", "V", "II7", "V",
 ON_I = Tune("G4:2 B4:2 D5:2 G5:4 F#5:2 E5:2 D5:2")
 ON_VI = Tune("E5:2 B4:2 G4:2 B4:2 E5:4 D5:2 B4:2")
 ON_IV = Tune("C5:2 E5:2 G5:2 C6:4 B5:2 A5:2 G5:2")
-VERSE = (ON_I + ON_VI + ON_IV + Tune("F#5:2 A5:2 F#5:2 D5:2 A4:8")
-         + ON_I + ON_VI + Tune("A4:2 C5:2 E5:2 A5:4 G5:2 E5:2 C5:2 | B4:2 A4:2 F#4:2 A4:2 D5:8")
+VERSE = (ON_I + ON_VI + ON_IV + Tune("F#5:2 A5:2 F#5:2 E5:2 D5:8")
+         + ON_I + ON_VI + Tune("A4:2 C5:2 E5:2 G5:4 E5:2 C5:2 A4:2 | B4:2 A4:2 F#4:2 A4:2 D5:8")
          # Through B7 to the relative minor and G7 to IV; the borrowed C minor darkens the climb home.
          + ON_I + Tune("D#5:2 F#5:2 B5:4 A5:2 F#5:2 D#5:4") + ON_VI + Tune("B4:2 D5:2 F5:2 G5:4 F5:2 D5:2 B4:2")
          + ON_IV + Tune("C5:2 Eb5:2 G5:2 C6:4 Bb5:2 G5:2 Eb5:2")
@@ -46,7 +46,7 @@ BRIDGE = Tune("B4:8 E5:4 G5:4 | F#5:8 D5:4 B4:4 | C5:8 E5:4 G5:4 | D5:8 B4:8"
               " | Eb5:8 G5:4 Bb5:4 | A5:8 F5:4 C5:4 | E5:4 G5:4 C6:8 | A5:4 F#5:4 D5:4 F#5:4")
 BRIDGE_PROGRESSION = ["vi", "iii", "IV", "I", "bVI", "bVII", "IV", "V"]
 
-INTRO = HOOK + Tune("E5:3 C5:3 E5:2 G5:8 | F#5:3 E5:3 D5:2 A4:8")
+INTRO = HOOK + Tune("E5:3 C5:3 E5:2 G5:8 | F#5:3 E5:3 F#5:2 D5:8")
 
 FILLS = {"verse": "....x.x.xxx.xxxx", "chorus": "x.x.x.xxx.x.xxxx", "bridge": "....x.......xxxx",
          "chorus'": "x.x.x.xxx.x.xxxx"}
@@ -61,9 +61,8 @@ def compose():
     p.section("bridge", 8, BRIDGE_PROGRESSION, level=0.7)
     p.section("verse", 16, VERSE_PROGRESSION, level=0.84)
     p.section("chorus", 16, CHORUS_PROGRESSION)
-    # The last chorus, cut to its hook, answer and cadence, lifted a step.
-    p.section("chorus'", 8, ["I", "V", "vi", "IV", "ii7", "V7", "I", "I"], flexible=True, key=("A", "major"),
-              level=0.92)
+    # The last chorus, cut to its hook, answer and cadence, with the whole band.
+    p.section("chorus'", 8, ["I", "V", "vi", "IV", "ii7", "V7", "I", "I"], flexible=True, level=0.92)
     p.loop_from(1)
     tempo = p.fit()
 
@@ -103,8 +102,8 @@ def compose():
             # The pulse doubles the second half an octave down.
             play(p.score, s, HARM, pulse, CHORUS.part(8), start_bar=8, transpose=-12, vol=24, vibrato=0, feel=chip)
         if s.name == "chorus'":
-            play(p.score, s, LEAD, sq, last, vol=44, echo=echo, vibrato=0x63, feel=chip, transpose=2)
-            play(p.score, s, HARM, pulse, last, transpose=2 - 12, vol=24, vibrato=0, feel=chip)
+            play(p.score, s, LEAD, sq, last, vol=44, echo=echo, vibrato=0x63, feel=chip)
+            play(p.score, s, HARM, pulse, last, transpose=-12, vol=24, vibrato=0, feel=chip)
         if s.name == "bridge":
             play(p.score, s, LEAD, sq, BRIDGE, vol=38, vibrato=0x63, feel=chip)
             # Under the long notes the pulse keeps the verse's broken chords going, an octave down.
