@@ -1,32 +1,84 @@
 """Turrican: action chip. Fast sixteenth bass, arpeggio chords, a heroic pulse
-lead with echo, a second theme, a halftime breakdown and a last charge."""
+lead with echo, a second theme, a halftime breakdown and a last charge.
+
+Form: intro, A (the hero's theme), B (the soaring second theme), C (a riff that
+climbs), bridge, A, B, C' (the triangle doubles the riff), breakdown, A' (the
+triangle joins the theme), outro on the hook, and back to A. The
+hook: up a fourth from G to C, on to E flat and back, then the A flat chord
+climbed to its top and held."""
 import synth
 from kit import drum, osc
-from melody import Feel, Theme, realise
+from melody import Feel, Tune, play
 from parts import arpeggio, bass, chip_chords, drums
 from piece import Piece
 
 FILE = "turric2.zav"
 KICK, SNARE, HAT, BASS, CHORD, LEAD, ECHO, ARP, TOM, NOISE = range(10)
 
+# Over i and bVI.
+HOOK = Tune("G4:2 C5:3 D5:3 Eb5:4 D5:2 C5:2 | Ab4:2 C5:3 Eb5:3 Ab5:8")
+# Over bVII and i: down from the sixth of B flat to the tonic.
+HOME = Tune("G5:3 F5:3 Eb5:2 F5:4 D5:4 | Eb5:4 D5:2 Bb4:2 C5:8")
+# Over iv and V: a half close climbing to the dominant.
+HALF = Tune("Ab5:3 G5:3 F5:2 Eb5:2 F5:2 Ab5:4 | B4:4 D5:2 F5:2 G5:8")
+# Over the suspended dominant, up to the top C.
+CADENCE = Tune("G5:4 C6:4 B5:4 D6:4 | C6:16")
+# Eight bars played twice, the second time closing.
+THEME = HOOK + HOME + HOOK + HALF + HOOK + HOME + HOOK + CADENCE
+THEME_PROGRESSION = ["i", "bVI", "bVII", "i", "i", "bVI", "iv", "V",
+                     "i", "bVI", "bVII", "i", "i", "bVI", "Vsus4 V", "i"]
+
+# The second theme in long notes, each bar's chord climbed to a held top.
+SOAR = Tune("Eb5:4 Ab5:4 C6:8 | Bb5:4 G5:4 Eb5:8 | F5:4 Ab5:4 C6:8 | G5:4 Eb5:2 D5:2 C5:8")
+SOAR_HIGH = Tune("F5:4 Ab5:4 C6:8 | D6:4 C6:2 Bb5:2 F5:8 | G5:4 Bb5:4 Eb6:8 | D6:8 B5:8")
+SECOND = SOAR + SOAR_HIGH + SOAR + SOAR_HIGH.ending(Tune("G5:4 F5:4 D5:4 B4:4 | D5:4 F5:4 G5:8"))
+SECOND_PROGRESSION = ["bVI", "bIII", "iv", "i", "iv", "bVII", "bIII", "V",
+                      "bVI", "bIII", "iv", "i", "iv", "bVII", "V7", "V7"]
+
+# The riff: a stabbed note, its chord climbed, the top held; sequenced down the bass and up again.
+def _riff(root, third, fifth, top, last):
+    return Tune(f"{root}:2 r:1 {root}:1 {third}:2 {fifth}:2 {top}:4 {last}:4")
+
+
+RIFF = (_riff("C5", "Eb5", "G5", "C6", "G5") + _riff("Bb4", "D5", "F5", "Bb5", "F5")
+        + _riff("Ab4", "C5", "Eb5", "Ab5", "Eb5") + _riff("Bb4", "D5", "F5", "Bb5", "D6"))
+RIFFS = (RIFF + _riff("C6", "Ab5", "F5", "C6", "Ab5") + _riff("C6", "Ab5", "Eb5", "C6", "Eb6")
+         + Tune("D6:8 B5:4 G5:4 | D6:4 r:4 B5:2 G5:2 D6:4")
+         # The second time the Neapolitan D flat darkens the way to the dominant.
+         + RIFF + _riff("C6", "Ab5", "F5", "Ab5", "C6") + _riff("Db6", "Ab5", "F5", "Ab5", "Db6")
+         + Tune("D6:4 B5:4 G5:4 F5:4 | D5:4 F5:4 G5:4 B5:4"))
+RIFF_PROGRESSION = ["i", "bVII", "bVI", "bVII", "iv", "bVI", "V", "V",
+                    "i", "bVII", "bVI", "bVII", "iv", "bII", "V7", "V7"]
+
+BRIDGE = Tune("C5:8 Eb5:8 | G5:8 Bb4:8 | C5:8 Ab4:8 | B4:8 D5:8 | Eb5:8 C5:8 | Bb4:8 G4:8 | Ab4:8 F4:8 | G4:8 r:8")
+# The breakdown remembers the hook in halftime.
+BREAKDOWN = Tune("C5:8 G4:8 | Ab4:8 C5:8 | F5:8 C5:8 | D5:8 B4:8 | C5:4 D5:4 Eb5:8 | C5:4 Eb5:4 Ab5:8"
+                 " | F5:4 D5:4 Bb4:8 | G5:16")
+# The outro ends on the dominant, so the loop lands on the theme's tonic.
+OUTRO = HOOK + HOME + Tune("C6:4 Bb5:2 Ab5:2 Eb5:8 | D5:3 Eb5:3 F5:2 Bb5:4 F5:4 | Ab5:4 F5:4 C5:8"
+                           " | B4:4 D5:4 G5:8")
+
+FILLS = {"A": [(SNARE, "X.xxX.xxxxxxrrrr"), (TOM, "........x.x.xxxx")],
+         "B": [(SNARE, "X...X.x.X.xxX.rr"), (TOM, "x.x.x.x.........")],
+         "C": [(SNARE, "XxxXxxXxXxXxrrrr")],
+         "bridge": [(SNARE, "X...X.x.X.xxX.rr"), (TOM, "x.x.x.x.........")]}
+FILLS.update({"C'": FILLS["C"], "A'": FILLS["A"], "outro": FILLS["B"]})
+
 
 def compose():
     p = Piece("Turrican", FILE, "C", "minor", 150, "3:45", channels=10)
     p.pan({KICK: 128, SNARE: 120, HAT: 196, BASS: 128, CHORD: 56, LEAD: 136, ECHO: 224, ARP: 48, TOM: 84, NOISE: 176})
-    run = ["i", "bVI", "bVII", "i", "i", "bVI", "iv", "V"]
-    hero = ["bVI", "bVII", "bIII", "bVI", "iv", "bVII", "V", "V"]
-    climb = ["iv", "V", "i", "bVII", "bVI", "bVII", "V", "V"]
     p.section("intro", 4, ["i", "i", "bVI", "V"], level=0.7)
-    p.section("run", 16, run, level=0.84)
-    p.section("hero", 16, hero)
-    p.section("climb", 16, climb, level=0.94)
-    p.section("bridge", 8, ["bVI", "bIII", "iv", "V"], level=0.7)
-    p.section("run2", 16, run, level=0.9)
-    p.section("hero2", 16, hero)
-    p.section("climb2", 16, climb, level=0.96)
-    p.section("breakdown", 8, ["i", "bVI", "bVII", "V"], level=0.62)
-    p.section("run3", 16, run, key=("D", "minor"))
-    p.section("outro", 8, ["i", "bVI", "bVII", "i"], flexible=True, key=("D", "minor"), level=0.9)
+    p.section("A", 16, THEME_PROGRESSION, level=0.88)
+    p.section("B", 16, SECOND_PROGRESSION)
+    p.section("C", 16, RIFF_PROGRESSION, level=0.94)
+    p.section("bridge", 8, ["bVI", "bIII", "iv", "V", "bVI", "bIII", "bII", "V"], level=0.7)
+    p.section("A", 16, THEME_PROGRESSION, level=0.88)
+    p.section("B", 16, SECOND_PROGRESSION)
+    p.section("C'", 16, RIFF_PROGRESSION, level=0.96)
+    p.section("breakdown", 8, ["i", "bVI", "iv", "V", "i", "bVI", "bVII", "V"], level=0.62)
+    p.section("A'", 16, THEME_PROGRESSION)
+    p.section("outro", 8, ["i", "bVI", "bVII", "i", "bVI", "bVII", "iv", "V"], flexible=True, level=0.9)
     p.loop_from(1)
     tempo = p.fit()
 
@@ -44,39 +96,39 @@ def compose():
                     bits=8, volume=40))
     crash = p.add(drum("noise crash", synth.cymbal(0.8, 0.3, seed=113), volume=30))
 
-    run_tune = Theme(seed=1103, style="busy", center=72, low=64, high=84)
-    hero_tune = Theme(seed=1117, style="flowing", center=75, low=67, high=87)
-    climb_tune = Theme(seed=1129, style="riff", center=70, low=62, high=82)
-    tunes = {"run": run_tune, "hero": hero_tune, "climb": climb_tune}
+    tunes = {"A": THEME, "A'": THEME, "B": SECOND, "C": RIFFS, "C'": RIFFS}
     chip = Feel(glide=0.35, scoop=0.25, lay=0.0, glide_seconds=0.08)
-    fills = [[(SNARE, snare, 60, "X.xxX.xxxxxxrrrr"), (TOM, tom, 60, "........x.x.xxxx")],
-             [(SNARE, snare, 60, "X...X.x.X.xxX.rr"), (TOM, tom, 60, "x.x.x.x.........")],
-             [(SNARE, snare, 60, "XxxXxxXxXxXxrrrr")]]
-    for i, s in enumerate(p.sections):
-        base = s.name.rstrip("23")
+    echo = (ECHO, 3, 0.35, 0x40)
+    for s in p.sections:
         if s.name == "breakdown":
             drums(p.score, s, [(KICK, kick, 60, "X.........x....."), (SNARE, snare, 60, "........X......."),
                                (HAT, hat, 60, "x.x.x.x.x.x.x.x.")], fill=[(TOM, tom, 60, "x.x.x.x.xxxxrrrr")])
             bass(p.score, s, BASS, saw_bass, "R.......R...F...", octave=36, gate=3, vol=50)
         elif s.name != "intro":
+            fill = [(ch, {SNARE: snare, TOM: tom}[ch], 60, pattern) for ch, pattern in FILLS[s.name]]
             drums(p.score, s, [(KICK, kick, 60, "X.....x.X.x....."), (SNARE, snare, 60, "....X.......X..x")],
-                  fill=fills[i % 3], crash=(NOISE, crash, 60, 40))
-            drums(p.score, s.span(4 if base == "run" else 0), [(HAT, hat, 60, "xxoxxxoxxxoxxxox")])
+                  fill=fill, crash=(NOISE, crash, 60, 40))
+            drums(p.score, s.span(4 if s.name.startswith("A") else 0), [(HAT, hat, 60, "xxoxxxoxxxoxxxox")])
             bass(p.score, s, BASS, saw_bass, "RRORRROFRRORRRON", octave=36, gate=1, vol=48)
         else:
             drums(p.score, s, [(TOM, tom, 60, "x...x...x...x.x." "x...x...x.x.xxxx")])
             bass(p.score, s, BASS, saw_bass, "R.R.R.R.R.R.R.R.", octave=36, gate=1, vol=48)
-        chip_chords(p.score, s, CHORD, chords, "x--x--x-" if base != "bridge" else "x-------", center=62, vol=30)
-        if base in tunes:
-            realise(p.score, s, LEAD, lead, tunes[base], variation=i // 4, vol=42, echo=(ECHO, 3, 0.35, 0x40),
-                    vibrato=0x63, feel=chip, response=(ARP, arp, 34) if s.name == "climb2" else None)
-        if base in ("hero", "climb", "bridge", "outro", "intro") and s.name != "climb2":
-            arpeggio(p.score, s.span(8 if base == "hero" else 0), ARP, arp, "01234321", center=72, vol=28, rate=1)
+        chip_chords(p.score, s, CHORD, chords, "x--x--x-" if s.name != "bridge" else "x-------", center=62, vol=30)
+        if s.name in tunes:
+            play(p.score, s, LEAD, lead, tunes[s.name], vol=42, echo=echo, vibrato=0x63, feel=chip)
+        if s.name in ("B", "C", "bridge", "outro", "intro"):
+            arpeggio(p.score, s.span(8 if s.name == "B" else 0), ARP, arp, "01234321", center=72, vol=28, rate=1)
+        if s.name == "C'":
+            # The last charge: the triangle doubles the riff an octave down.
+            play(p.score, s, ARP, arp, RIFFS, transpose=-12, vol=34, vibrato=0, feel=chip)
+        if s.name == "A'":
+            # The last theme gains a voice: the triangle doubles its second half an octave down.
+            play(p.score, s, ARP, arp, THEME.part(8), start_bar=8, transpose=-12, vol=30, vibrato=0, feel=chip)
         if s.name == "bridge":
-            realise(p.score, s, LEAD, lead, hero_tune, variation=5, vol=38, transpose=-7, echo=(ECHO, 6, 0.4, 0xC0),
-                    vibrato=0x63, feel=chip)
+            play(p.score, s, LEAD, lead, BRIDGE, vol=38, echo=(ECHO, 6, 0.4, 0xC0), vibrato=0x63, feel=chip)
         if s.name == "breakdown":
-            realise(p.score, s, LEAD, lead, run_tune, variation=6, vol=38, echo=(ECHO, 3, 0.4, 0x40), vibrato=0x63,
-                    feel=chip)
-    p.take_turns([(HAT,), (ECHO,), (ARP,), (NOISE,)], 2, climaxes=("climb2",))
+            play(p.score, s, LEAD, lead, BREAKDOWN, vol=38, echo=(ECHO, 3, 0.4, 0x40), vibrato=0x63, feel=chip)
+        if s.name == "outro":
+            play(p.score, s, LEAD, lead, OUTRO, vol=40, echo=echo, vibrato=0x63, feel=chip)
+    p.take_turns([(HAT,), (ECHO,), (ARP,), (NOISE,)], 2, climaxes=("C'",))
     return p
