@@ -3,7 +3,8 @@
 The accompanying layers of a piece (arpeggios, echoes, stabs, second pads, hats)
 rest in turn, a stretch of 15-30 seconds at a time, so that about five channels
 sound at once and the instrumentation changes as a listener expects; at its
-climaxes the whole band plays."""
+climaxes the whole band plays. Stretches begin with sections, and a section that
+returns rests the layers it rested before, so that it comes back as the same bars."""
 from score import EXTENDED, STEPS_PER_BAR, TONE_PORTA
 from xm import KEY_OFF, Cell
 
@@ -16,20 +17,26 @@ def stretch_bars(bpm):
     return 4 * max(1, round(STRETCH_SECONDS / phrase))
 
 
-def take_turns(score, layers, playing, bpm, full_rows=()):
+def take_turns(score, layers, playing, bpm, sections=None, climaxes=()):
     """layers: channel groups that may rest; `playing` of them play in each stretch, the
-    others rest (a different choice every stretch). full_rows: rows where everyone plays.
-    A layer coming back strikes again whatever it would be holding."""
-    rows = stretch_bars(bpm) * STEPS_PER_BAR
-    full = set(full_rows)
+    others rest. sections: (name, first row, rows) in order (the whole score as one section
+    without them); each is cut into stretches, and each stretch new by its section's name and
+    its place there takes the next choice in turn. In the sections named in climaxes everyone
+    plays. A layer coming back strikes again whatever it would be holding."""
+    if len(layers) <= playing:
+        return
+    size = stretch_bars(bpm) * STEPS_PER_BAR
+    turns = {}
     resting = set()
-    for block, start in enumerate(range(0, len(score.rows), rows)):
-        if len(layers) <= playing:
+    for name, first, rows in sections or [(None, 0, len(score.rows))]:
+        if name in climaxes:
             continue
-        rest = [layers[(block * playing + k) % len(layers)] for k in range(len(layers) - playing)]
-        for group in rest:
-            for ch in group:
-                resting.update((ch, r) for r in range(start, min(len(score.rows), start + rows)) if r not in full)
+        for offset in range(0, rows, size):
+            turn = turns.setdefault((name, offset), len(turns))
+            stretch = range(first + offset, first + min(rows, offset + size))
+            for k in range(len(layers) - playing):
+                for ch in layers[(turn * playing + k) % len(layers)]:
+                    resting.update((ch, r) for r in stretch)
     _silence(score, resting)
 
 

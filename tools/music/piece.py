@@ -162,8 +162,8 @@ class Piece:
         not do)."""
         if self.turns:
             layers, playing, climaxes = self.turns
-            full = [s.start + r for s in self.sections if s.name in climaxes for r in range(s.bars * STEPS_PER_BAR)]
-            arrange.take_turns(self.score, layers, playing, self.bpm, full)
+            sections = [(s.name, s.start, s.bars * STEPS_PER_BAR) for s in self.sections]
+            arrange.take_turns(self.score, layers, playing, self.bpm, sections, climaxes)
         banked = [(number, ins) for number, ins in enumerate(self.instruments, 1) if hasattr(ins, "realise")]
         played = self.score.notes()
         for number, ins in banked:

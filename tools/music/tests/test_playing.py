@@ -101,18 +101,18 @@ class TakingTurns(unittest.TestCase):
         self.assertEqual(cell(0, 2 * rows), (KEY_OFF, 0, 0, 0))
         self.assertEqual(cell(1, 2 * rows), (67 - 11, 2, 0x10 + 30, 0))
 
-    def test_at_a_climax_every_layer_plays_and_after_it_they_take_turns_again(self):
+    def test_a_section_that_returns_rests_what_it_rested_and_at_a_climax_every_layer_plays(self):
         bpm = 120
         rows = arrange.stretch_bars(bpm) * STEPS_PER_BAR
-        score = Score(2, 2 * rows // STEPS_PER_BAR, bpm=bpm)
-        score.note(0, 0, 60, 1, 40)
-        score.note(1, 0, 67, 2, 30)
-        # the climax ends inside the first stretch: the rest of that stretch is not one
-        arrange.take_turns(score, [(0,), (1,)], 1, bpm, full_rows=range(rows // 2))
-        self.assertEqual([score.rows[0][ch].note for ch in (0, 1)], [60 - 11, 67 - 11])
-        self.assertEqual(score.rows[rows // 2][0].note, KEY_OFF)
-        self.assertNotIn(1, score.rows[rows // 2])
-        self.assertEqual(score.rows[rows][1].note, KEY_OFF)
+        score = Score(3, 4 * rows // STEPS_PER_BAR, bpm=bpm)
+        for start in range(0, 4 * rows, rows):
+            for ch in range(3):
+                score.note(ch, start + 1, 60 + ch, ch + 1, 40)
+        sections = [("A", 0, rows), ("B", rows, rows), ("A", 2 * rows, rows), ("peak", 3 * rows, rows)]
+        arrange.take_turns(score, [(0,), (1,), (2,)], 1, bpm, sections, climaxes=("peak",))
+        playing = [sorted(ch for ch, c in score.rows[start + 1].items() if c.note != KEY_OFF)
+                   for start in range(0, 4 * rows, rows)]
+        self.assertEqual(playing, [[2], [0], [2], [0, 1, 2]])
 
 
 class Range(unittest.TestCase):
