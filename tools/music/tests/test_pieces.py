@@ -6,6 +6,7 @@ import importlib
 import os
 import sys
 import unittest
+from unittest import mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
@@ -22,11 +23,11 @@ CLOSING_MOTIONS = {5, 7, 2, 11, 1, 10}
 
 
 def _composed():
-    os.environ["ZAV_SOUND_BANK"] = os.devnull   # nothing here may read the bank
     out = {}
-    for name in PIECES:
-        module = importlib.import_module(f"pieces.{name}")
-        out[name] = module, module.compose()
+    with mock.patch.dict(os.environ, {"ZAV_SOUND_BANK": os.devnull}):   # nothing here may read the bank
+        for name in PIECES:
+            module = importlib.import_module(f"pieces.{name}")
+            out[name] = module, module.compose()
     return out
 
 
