@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the disk on Wayland without a GPU: weston with its software renderer, nested in a virtual X
 # server (its headless backend takes SDL down at start), and SDL on its Wayland driver. The intro
-# shows, Escape leads to the menu, F10 ends the disk with status 0; a compositor killed under the
-# disk ends it with status 1 and the reason.
+# shows, Escape leads to the menu, F10 ends the disk with status 0 and nothing said on standard
+# error; a compositor killed under the disk ends it with status 1 and the reason.
 # Usage: tests/end_to_end/wayland.sh <build-dir>
 set -euo pipefail
 
@@ -64,6 +64,12 @@ step "F10 ends the disk with status 0"
 xdotool key F10
 ended_with 3 0
 kill "$weston_pid"
+
+step "nothing on standard error but what the test itself asked for"
+# WAYLAND_DEBUG's lines begin with a timestamp in brackets, and SDL's disk audio driver, which the
+# test records the sound with, says where it writes; a library's complaint is neither.
+said=$(grep -v -e '^\[' -e 'SDL disk i/o audio driver' -e 'Writing to file \[' "$errors" || true)
+[[ -z $said ]] || fail "standard error holds: $said"
 
 compositor_killed TERM
 compositor_killed KILL

@@ -8,6 +8,11 @@
 
 #include "platform/sdl/SdlVideoDriver.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace zav {
 
 namespace {
@@ -42,6 +47,28 @@ bool keepOffUnreachableWayland() {
     return true;
 }
 
+// The disk reads keys, never typed text, so the input method SDL opens needs no compose sequences:
+// the locale's table (half a megabyte of text) took 13 ms to parse before the window and 0.5 MiB
+// to hold. It gets a table of one comment instead. X11's reader would take /dev/null, but
+// xkbcommon (on Wayland) cannot map an empty file and writes an ERROR line at every start. The
+// table is made once a process and stays open, for SDL reads it whenever its video starts again.
+// A file the user named stays.
+void leaveOutComposeSequences() {
+#if defined(__linux__)
+    if (SDL_getenv("XCOMPOSEFILE")) return;
+    static const int table = [] {
+        static constexpr char kNone[] = "# no compose sequences\n";
+        const int fd = memfd_create("zav-no-compose", MFD_CLOEXEC);
+        if (fd >= 0 && write(fd, kNone, sizeof kNone - 1) != static_cast<ssize_t>(sizeof kNone - 1)) {
+            close(fd);
+            return -1;
+        }
+        return fd;
+    }();
+    if (table >= 0) SDL_setenv("XCOMPOSEFILE", ("/proc/self/fd/" + std::to_string(table)).c_str(), 0);
+#endif
+}
+
 }  // namespace
 
 SdlVideoSession::SdlVideoSession() {
@@ -56,10 +83,7 @@ SdlVideoSession::SdlVideoSession() {
     // client's properties in the environment. Set here, before SDL starts its first thread: the
     // environment is not safe to change while other threads may read it. A role the user set stays.
     SDL_setenv("PULSE_PROP_media.role", "music", 0);
-    // The disk reads keys, never typed text, so the X input method SDL opens needs no compose
-    // sequences: the locale's table (half a megabyte of text) took 13 ms to parse before the
-    // window and 0.5 MiB to hold. A file the user named stays.
-    SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
+    leaveOutComposeSequences();
     const bool narrowed = keepOffUnreachableWayland();
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         if (narrowed) throw std::runtime_error(kNoDisplay);
