@@ -10,6 +10,17 @@ cd "$(dirname "$0")"
 scripts/setup.sh test
 jobs=$(nproc)
 
+# Runs a test binary and fails where it ran no test: a filter that matches none passes otherwise.
+ran_tests() {
+  local output
+  output=$("$@") || { echo "$output"; return 1; }
+  echo "$output"
+  if grep -q '^\[==========\] 0 tests' <<<"$output"; then
+    echo "no test ran: $*" >&2
+    return 1
+  fi
+}
+
 echo "== every C++ file as .clang-format lays it out"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
@@ -25,7 +36,7 @@ echo "== the sound thread and the pictures' decoding thread under ThreadSanitize
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DZAV_TSAN=ON -DZAV_WERROR=ON >/dev/null
 cmake --build build-tsan -j"$jobs" --target music_library_tests screen_tests
 SDL_AUDIODRIVER=dummy TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/music_library/music_library_tests --gtest_brief=1
-TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/screen/screen_tests --gtest_brief=1 --gtest_filter='Picture.*'
+TSAN_OPTIONS=halt_on_error=1 ran_tests build-tsan/tests/screen/screen_tests --gtest_brief=1 --gtest_filter='Picture.*'
 
 echo "== fuzzing the module load path for 30 s"
 fuzz/module_load/run.sh 30

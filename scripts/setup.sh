@@ -11,7 +11,7 @@ if [[ "${1:-run}" == test ]]; then
              clang libclang-rt-14-dev desktop-file-utils appstream man-db dpkg-dev file python3-numpy
              pulseaudio pulseaudio-utils xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
              weston openbox procps g++-mingw-w64-x86-64 wine wine64 x11-apps debhelper lintian
-             pipewire pipewire-pulse wireplumber dbus-daemon emscripten autotools-dev chromium)
+             pipewire pipewire-pulse wireplumber dbus-daemon emscripten autotools-dev chromium git build-essential)
 fi
 
 missing=()

@@ -16,6 +16,9 @@ descendants() {
     descendants "$child"
   done
 }
+# Asked anew at each try of wait_until: an argument like $(descendants ...) is expanded once only.
+has_descendants() { [[ -n $(descendants "$1") ]]; }
+window_gone() { ! window_titled >/dev/null; }
 
 in_intro() {
   start_zav "$build/run" "$1"
@@ -52,7 +55,7 @@ with_startup_box() {
   }
   start_zav "$work/missing-run" "$1"
   wait_until 5 "the refusal on standard error" grep -qF "Any song not exists!" "$errors"
-  wait_until 5 "the box's own process" test -n "$(descendants "$zav_pid")"
+  wait_until 5 "the box's own process" has_descendants "$zav_pid"
 }
 
 start_x 640x480
@@ -66,7 +69,7 @@ for state in in_intro in_menu with_box_on_screen with_startup_box; do
     for process in $processes; do
       ! kill -0 "$process" 2>/dev/null || fail "process $process ($(cat /proc/"$process"/comm 2>/dev/null)) outlived the disk"
     done
-    ! window_titled >/dev/null || fail "a window \"$title\" is still on the screen"
+    wait_until 2 "the window \"$title\" gone from the screen" window_gone
   done
 done
 echo "signals: all passed"
