@@ -57,7 +57,7 @@ bool aWindowShows(::Display* display) {
 // The box is shown by a program of its own, not by a copy of this process and its threads (the
 // copy's locks may be held by threads it does not have); a close signal ends it, box and all.
 TEST(BoxProgram, ShowsTheBoxInAProgramOfItsOwnThatACloseSignalEnds) {
-    if (server().display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    ZAV_NEED_X_SERVER(server());
     setenv("DISPLAY", server().display().c_str(), 1);
     ::Display* reader = XOpenDisplay(server().display().c_str());
     ASSERT_NE(reader, nullptr);

@@ -25,7 +25,7 @@ int channel(uint32_t rgb, int shift) { return int(rgb >> shift & 0xFF); }
 // SDL takes the visual of direct colours (a palette per channel) where one is offered, as Xvfb
 // does, and the one of fixed colours where not (or where the user says so).
 TEST(EightBitDisplay, TheWindowShowsTheFrameAsNearAsItsPixelsAllow) {
-    if (server().display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    ZAV_NEED_X_SERVER(server());
     setenv("DISPLAY", server().display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     ::Display* reader = XOpenDisplay(server().display().c_str());

@@ -32,7 +32,7 @@ class EveryWay : public testing::TestWithParam<int> {};
 // 24 bits, where it is the way left on Wayland; at 16 bits the disk takes the other two first.
 TEST_P(EveryWay, ShowsTheReferenceFrameExactly) {
     XvfbServer& server = serverOfDepth(GetParam());
-    if (server.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    ZAV_NEED_X_SERVER(server);
     setenv("DISPLAY", server.display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     ::Display* reader = XOpenDisplay(server.display().c_str());

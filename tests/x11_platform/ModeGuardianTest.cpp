@@ -90,9 +90,7 @@ void killFromAnotherProcess(const char* signal, pid_t pid) {
 
 class ModeGuardian : public testing::Test {
 protected:
-    void SetUp() override {
-        if (server().display().empty()) GTEST_SKIP() << "Xvfb is not installed";
-    }
+    void SetUp() override { ZAV_NEED_X_SERVER(server()); }
 
     std::unique_ptr<X11ModeGuardian> start(const std::string& program = GUARDIAN_PROGRAM) {
         return X11ModeGuardian::start(server().display(), program);

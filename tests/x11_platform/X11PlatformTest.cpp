@@ -62,7 +62,7 @@ protected:
     }
 
     void SetUp() override {
-        if (server().display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+        ZAV_NEED_X_SERVER(server());
         reader = XOpenDisplay(server().display().c_str());
         ASSERT_NE(reader, nullptr);
         screen.assign(size_t{ScreenWidth} * ScreenHeight, 0);
@@ -208,12 +208,16 @@ TEST_F(X11PlatformTest, SharedMemoryDrawsNoFrameWhileTheServerMayStillReadTheLas
     XSync(reader, False);
     pixel(20, 20) = rgb565(31, 0, 0);
     display().present(screen.data(), {}, {{20, 20, 1, 1}}, {});
+    std::atomic<bool> presenting{false};
     std::atomic<bool> drawn{false};
     std::thread next([&] {
         pixel(30, 30) = rgb565(0, 0, 31);
+        presenting = true;
         display().present(screen.data(), {}, {{30, 30, 1, 1}}, {});
         drawn = true;
     });
+    // 300 ms from the frame's start, not from the thread's: a thread not yet running proves nothing.
+    while (!presenting) std::this_thread::yield();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(drawn) << "a frame was drawn into memory the server had not read yet";
     XUngrabServer(reader);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@ XvfbServer::XvfbServer(const std::string& screen) {
     if (pipe(pipeFds) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
+        // A test program that crashes leaves no server behind.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         const std::string fd = std::to_string(pipeFds[1]);
         const int devNull = open("/dev/null", O_WRONLY);
         dup2(devNull, STDERR_FILENO);
@@ -26,10 +29,11 @@ XvfbServer::XvfbServer(const std::string& screen) {
         _exit(127);
     }
     close(pipeFds[1]);
-    // The server writes its display number once it accepts connections.
+    // The server writes its display number once it accepts connections: a minute allows for a
+    // machine loaded with sanitizer builds.
     pollfd ready{pipeFds[0], POLLIN, 0};
     char number[16] = {};
-    if (pid_ > 0 && poll(&ready, 1, 10'000) == 1 && read(pipeFds[0], number, sizeof number - 1) > 0) {
+    if (pid_ > 0 && poll(&ready, 1, 60'000) == 1 && read(pipeFds[0], number, sizeof number - 1) > 0) {
         std::string digits(number);
         digits.erase(std::min(digits.size(), digits.find_first_not_of("0123456789")));
         if (!digits.empty()) display_ = ":" + digits;
