@@ -18,6 +18,8 @@
   pictures.py coarse SHOT X Y W H PICTURE
       As match, for a screen of 8-bit pixels (3 bits of red and of green, 2 of blue): each
       channel within half of its step besides the small tolerance.
+  pictures.py differs SHOT X Y W H PICTURE
+      As match, for something drawn over the picture there: exit 0 when at most half match.
   pictures.py lit SHOT
       Share of pixels that are not black. Exit 0 when above 1 %.
 
@@ -71,6 +73,11 @@ def scaled_match(got, want, pw, ph, w, h):
 
 
 def match(shot, x, y, w, h, picture, px=None, py=None, pw=None, ph=None, tolerance=(TOLERANCE,) * 3):
+    return matching(shot, x, y, w, h, picture, px, py, pw, ph, tolerance) >= ENOUGH
+
+
+def matching(shot, x, y, w, h, picture, px=None, py=None, pw=None, ph=None, tolerance=(TOLERANCE,) * 3):
+    """Share of the region's pixels that show the picture."""
     px = x if px is None else px
     py = y if py is None else py
     got, _, _ = rgb(shot, x, y, w, h)
@@ -80,7 +87,7 @@ def match(shot, x, y, w, h, picture, px=None, py=None, pw=None, ph=None, toleran
     else:
         share = scaled_match(got, rgb(picture, px, py, pw, ph)[0], pw, ph, w, h)
     print(f"{share:.3f}")
-    return share >= ENOUGH
+    return share
 
 
 def strip(shot, x, y, w, h, picture):
@@ -140,6 +147,8 @@ def main(argv):
         ok = match(args[0], *numbers(args[1:5]), args[5], *numbers(args[6:8]))
     elif command == "scaled":
         ok = match(args[0], *numbers(args[1:5]), args[5], *numbers(args[6:10]))
+    elif command == "differs":
+        ok = matching(args[0], *numbers(args[1:5]), args[5]) <= 0.5
     elif command == "coarse":
         ok = match(args[0], *numbers(args[1:5]), args[5], tolerance=COARSE)
     elif command == "strip":

@@ -75,7 +75,7 @@ missing_module() {
   rm "$work/missing-run/MUSICDAT/psycho.zav"
   start_zav "$work/missing-run" missing
   wait_until 5 "the refusal on standard error" grep -qF "$title: Any song not exists!" "$errors"
-  shot refusal
+  wait_until 5 "the refusal box on the screen" shows refusal lit "$work/refusal.png"
   focus_disk
   xdotool key Return
   expect_exit 5
@@ -94,7 +94,9 @@ junk_module() {
   xdotool click 1
   wait_until 5 "the library's error on standard error" grep -qE "^$title: MIDAS error: .+" "$errors"
   shot junk-error
-  ! picture_check match "$work/junk-error.png" 0 160 640 120 "$pictures/ImageMenuPozadi.png" ||
+  picture_check match "$work/junk-error.png" 0 0 640 100 "$pictures/ImageMenuPozadi.png" ||
+    fail "the menu is not behind the box"
+  picture_check differs "$work/junk-error.png" 0 160 640 120 "$pictures/ImageMenuPozadi.png" ||
     fail "no box over the menu"
   grep -F "MIDAS error" "$errors"
   xdotool key Return

@@ -82,7 +82,7 @@ rm "$work/missing-run/MUSICDAT/psycho.zav"
 zav_command=(wine "$work/missing-run/zav.exe")
 start_zav "$work/missing-run" missing
 wait_until 10 "the refusal on standard error" grep -qF "$title: Any song not exists!" "$errors"
-shot refusal
+wait_until 10 "the refusal box on the screen" shows refusal lit "$work/refusal.png"
 focus_disk
 xdotool key Return
 expect_exit 10
