@@ -39,7 +39,11 @@ fail() {
 step() { echo "-- $*"; }
 picture_check() { "$python" "$here/pictures.py" "$@" >/dev/null; }
 sound_check() { "$python" "$here/sound.py" "$@" >/dev/null; }
-shot() { import -window root "$work/$1.png"; }
+# shot NAME: the screen into NAME.png, and the moment the shot was begun into NAME.ms.
+shot() {
+  now_ms >"$work/$1.ms"
+  import -window root "$work/$1.png"
+}
 now_ms() { date +%s%3N; }
 
 # Retries a command every 0.2 s until it succeeds or SECONDS pass; the last output is printed on
@@ -168,5 +172,6 @@ lit() {
   shows "$1" match "$work/$1.png" "$3" "$4" ${size% *} ${size#* } "$pictures/$2.png" 0 0
 }
 credits_show() { shows "$1" match "$work/$1.png" 0 0 340 480 "$pictures/Credits.png"; }
-# at_least_ms SINCE MS: at least MS milliseconds have passed since SINCE.
-at_least_ms() { (($(now_ms) - $1 >= $2)); }
+# shot_after NAME SINCE MS: the shot NAME was begun at least MS milliseconds after SINCE (timed by
+# the shot, not by the check of it, which may itself take most of a second on a loaded machine).
+shot_after() { (($(<"$work/$1.ms") - $2 >= $3)); }

@@ -36,13 +36,13 @@ whole_session() {
   local since
   since=$(now_ms)
   wait_until 8 "the credits screen" credits_show credits
-  at_least_ms "$since" 1000 || fail "the credits screen came without the backdrop's pause"
+  shot_after credits "$since" 1000 || fail "the credits screen came without the backdrop's pause"
   # Moved up a row each frame, copied where the window can: the roll whole, nothing left behind.
   wait_until 8 "the credits rolling" shows roll roll "$work/roll.png" 366 152 160 297 "$pictures/Titulky.png"
   xdotool click 1
   since=$(now_ms)
   wait_until 8 "the menu after the credits" menu_shows menu-again
-  at_least_ms "$since" 1000 || fail "the menu came back without the backdrop's pause"
+  shot_after menu-again "$since" 1000 || fail "the menu came back without the backdrop's pause"
 
   step "Mute silences the music"
   sound_check heard "$sound" 0.5 || fail "the song stopped before Mute"
