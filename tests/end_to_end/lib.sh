@@ -18,10 +18,23 @@ zav_pid=
 
 own() { owned+=("$1"); }
 
+# running PID: the process has not ended (a zombie has).
+running() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) && [[ $state != Z* ]]
+}
+
+# Ends the disk and every owned process by PID: SIGTERM, and SIGKILL for any still running 5 s later
+# (a stopped compositor, a disk that hangs), so that the script itself always ends.
 cleanup() {
-  if [[ -n $zav_pid ]]; then kill "$zav_pid" 2>/dev/null || true; fi
-  local i
-  for ((i = ${#owned[@]} - 1; i >= 0; i--)); do kill "${owned[i]}" 2>/dev/null || true; done
+  local pids=() pid i deadline=$(($(now_ms) + 5000))
+  [[ -z $zav_pid ]] || pids+=("$zav_pid")
+  for ((i = ${#owned[@]} - 1; i >= 0; i--)); do pids+=("${owned[i]}"); done
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do
+    while running "$pid" && (($(now_ms) < deadline)); do sleep 0.05; done
+    ! running "$pid" || kill -KILL "$pid" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
   rm -rf "$work"
 }

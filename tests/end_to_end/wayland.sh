@@ -2,7 +2,8 @@
 # Runs the disk on Wayland without a GPU: weston with its software renderer, nested in a virtual X
 # server (its headless backend takes SDL down at start), and SDL on its Wayland driver. The intro
 # shows, Escape leads to the menu, F10 ends the disk with status 0 and nothing said on standard
-# error; a compositor killed under the disk ends it with status 1 and the reason.
+# error; a compositor killed under the disk ends it with status 1 and the reason, also while the
+# disk waits for it to show the window, where a close signal ends it too.
 # Usage: tests/end_to_end/wayland.sh <build-dir>
 set -euo pipefail
 
@@ -44,6 +45,42 @@ compositor_killed() {
   grep -q "^$title: the connection to the Wayland compositor was lost: " "$errors" || fail "no reason on standard error"
 }
 
+# waiting_to_show NAME: the disk started as NAME, and the compositor stopped once the disk has made
+# its window (its opaque region is the screen's size), shortly before the disk shows it: showing it
+# then waits for a compositor that does not answer.
+waiting_to_show() {
+  start_weston "wayland-$1"
+  start_zav_hidden "$build/run" "$1"
+  local deadline=$(($(now_ms) + 10000))
+  # Closer than wait_until's steps: the window is shown a few tenths of a second after it is made.
+  until grep -q 'add(0, 0, 640, 480)' "$errors"; do
+    (($(now_ms) < deadline)) || fail "the disk made no window within 10 s"
+    sleep 0.005
+  done
+  kill -STOP "$weston_pid"
+  wait_until 10 "the disk asking to show its window" grep -q 'get_toplevel' "$errors"
+}
+
+# gone_while_showing: the compositor dies while the disk waits for it to show the window.
+gone_while_showing() {
+  step "the compositor gone while the disk waits to show its window: status 1 and the reason"
+  waiting_to_show gone-while-showing
+  kill -KILL "$weston_pid"
+  ended_with 3 1
+  wait "$weston_pid" 2>/dev/null || true
+  grep -q "^$title: the connection to the Wayland compositor was lost: " "$errors" || fail "no reason on standard error"
+}
+
+# closed_while_showing: a close signal while the disk waits for the compositor to show the window.
+closed_while_showing() {
+  step "SIGTERM while the disk waits for a compositor that does not answer: status 0"
+  waiting_to_show closed-while-showing
+  kill -TERM "$zav_pid"
+  ended_with 3 0
+  kill -KILL "$weston_pid"
+  wait "$weston_pid" 2>/dev/null || true
+}
+
 start_x 1024x768
 start_weston wayland
 # The compositor's pointer stays off its window, out of the pictures.
@@ -73,4 +110,6 @@ said=$(grep -v -e '^\[' -e 'SDL disk i/o audio driver' -e 'Writing to file \[' "
 
 compositor_killed TERM
 compositor_killed KILL
+gone_while_showing
+closed_while_showing
 echo "end to end on Wayland: all passed"

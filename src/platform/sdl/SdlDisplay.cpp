@@ -5,8 +5,12 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "platform/sdl/DisplayConnection.h"
 #include "platform/sdl/FramePeriod.h"
 #include "platform/sdl/SdlImages.h"
+#if defined(SDL_VIDEO_DRIVER_WAYLAND) && defined(__linux__)
+#include "platform/sdl/linux/CompositorWatch.h"
+#endif
 
 namespace zav {
 
@@ -18,10 +22,12 @@ constexpr int kScreenBits = 16;
 
 bool showsTheScreen(Uint32 format) { return !SDL_ISPIXELFORMAT_INDEXED(format) && SDL_BITSPERPIXEL(format) >= 15; }
 
-bool cannotChangeModes() {
+bool onWayland() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, "wayland") == 0;
 }
+
+bool cannotChangeModes() { return onWayland(); }
 
 }  // namespace
 
@@ -67,6 +73,15 @@ void SdlDisplay::showWindow(const Rect& bounds) {
     if (!state_.window) return;
     SDL_SetWindowSize(state_.window.get(), bounds.width, bounds.height);
     SDL_SetWindowPosition(state_.window.get(), bounds.left, bounds.top);
+#if defined(SDL_VIDEO_DRIVER_WAYLAND) && defined(__linux__)
+    // SDL waits here for the compositor's first word on the window, however it fares meanwhile.
+    std::optional<CompositorWatch> watch;
+    if (onWayland()) {
+        SDL_Window* window = state_.window.get();
+        watch.emplace([window] { return lostDisplayConnection(window); },
+                      [this] { return closeSignals_ && closeSignals_->pending(); }, SDL_GetWindowTitle(window));
+    }
+#endif
     SDL_ShowWindow(state_.window.get());
     state_.size = {bounds.width, bounds.height};
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/Display.h"
+#include "platform/sdl/CloseSignals.h"
 #include "platform/sdl/SdlPresenterFactory.h"
 #include "platform/sdl/SdlWindowState.h"
 
@@ -16,9 +17,13 @@ class SdlDisplay final : public Display {
 public:
     // `state` must outlive the display. The ways to present are tried in the order given when the
     // window is made, and the next one whenever the one in use cannot present.
+    // `closeSignals`, where given, end the process while showing the window waits on a compositor.
     explicit SdlDisplay(SdlWindowState& state, std::vector<PresentPath> paths = defaultPresentPaths(),
-                        PresenterMaker makePresenter = makeSdlPresenter)
-        : state_(state), paths_(std::move(paths)), makePresenter_(std::move(makePresenter)) {}
+                        PresenterMaker makePresenter = makeSdlPresenter, const CloseSignals* closeSignals = nullptr)
+        : state_(state),
+          paths_(std::move(paths)),
+          makePresenter_(std::move(makePresenter)),
+          closeSignals_(closeSignals) {}
     // Destroys the window, so the desktop's mode comes back on every way out.
     ~SdlDisplay() override;
     SdlDisplay(const SdlDisplay&) = delete;
@@ -57,6 +62,8 @@ private:
     SdlWindowState& state_;
     std::vector<PresentPath> paths_;
     PresenterMaker makePresenter_;
+    // Read only where SDL waits on a Wayland compositor.
+    [[maybe_unused]] const CloseSignals* closeSignals_;
     size_t path_ = 0;
     // May keep the window's handle: ended before the window.
     std::unique_ptr<SdlPresenter> presenter_;

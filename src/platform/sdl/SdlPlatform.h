@@ -43,7 +43,7 @@ private:
     SdlClock clock_;
     // Before the parts that read it, so it outlives them.
     SdlWindowState window_;
-    SdlDisplay display_{window_};
+    SdlDisplay display_{window_, defaultPresentPaths(), makeSdlPresenter, &signals_};
     SdlEventSource events_{clock_, window_, signals_};
     SdlNativeDialogs dialogs_{signals_};
     RealFileSystem files_;
