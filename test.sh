@@ -5,8 +5,12 @@
 # end-to-end run in a real X server, and Debian's package built, installed, played and purged;
 # then the disk's page in headless Chromium and the Windows build under Wine (the libraries of both
 # are built once per machine, which takes the longest on a fresh one).
+# `./test.sh quick`: only the layout, the unit and behaviour tests and the end-to-end run in Xvfb,
+# for the loop of editing and testing.
 set -euo pipefail
 cd "$(dirname "$0")"
+mode=${1:-all}
+[[ $mode == all || $mode == quick ]] || { echo "usage: $0 [quick]" >&2; exit 2; }
 scripts/setup.sh test
 jobs=$(nproc)
 
@@ -27,6 +31,10 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 echo "== tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+echo "== end to end in a real X server"
+tests/end_to_end/run.sh build
+[[ $mode == all ]] || exit 0
+
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZAV_SANITIZE=ON -DZAV_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
@@ -40,9 +48,6 @@ TSAN_OPTIONS=halt_on_error=1 ran_tests build-tsan/tests/screen/screen_tests --gt
 
 echo "== fuzzing the module load path for 30 s"
 fuzz/module_load/run.sh 30
-
-echo "== end to end in a real X server"
-tests/end_to_end/run.sh build
 
 echo "== Debian's package: built from debian/, lintian, installed with apt, played, purged"
 tests/install/run.sh build-package
