@@ -12,9 +12,15 @@ zip=$(scripts/windows-build.sh "$build_arg" -DZAV_WERROR=ON | tail -n1)
 build=$(cd "$build_arg" && pwd)
 source tests/end_to_end/lib.sh
 
-# A Wine prefix of our own, made once per machine, offering no Mono or Gecko installers.
-export WINEPREFIX=${ZAV_WINE_PREFIX:-${ZAV_WINDOWS_CACHE:-/var/cache/zav-korvath}/wine-prefix}
+# A Wine prefix offering no Mono or Gecko installers, made once per machine, and copied for this
+# run: ending this run's Wine (wineserver -k) then ends no other run's.
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+shared_prefix=${ZAV_WINE_PREFIX:-${ZAV_WINDOWS_CACHE:-/var/cache/zav-korvath}/wine-prefix}
+mkdir -p "$(dirname "$shared_prefix")"
+flock "$shared_prefix.lock" sh -c '[ -d "$1" ] || { WINEPREFIX="$1" wineboot -i && WINEPREFIX="$1" wineserver -w; }' \
+  _ "$shared_prefix" >/dev/null 2>&1
+export WINEPREFIX=$work/wine-prefix
+cp -a "$shared_prefix" "$WINEPREFIX"
 end_wine() { wineserver -k 2>/dev/null || true; }
 
 echo "-- the zip: $(basename "$zip"), $(stat -c %s "$zip") bytes"
@@ -47,10 +53,13 @@ wineboot -i >/dev/null 2>&1
 
 step "unit and behaviour tests under Wine"
 # A test whose Wine process fails to start (seen once: 0.03 s, no output) or never gets going (seen
-# once: asleep for minutes, where the test alone takes a tenth of a second) gets one more try; a
-# test that fails twice fails the run. The longest test takes under a minute.
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 180 --repeat until-pass:2 ||
-  fail "tests under Wine failed"
+# once: asleep for minutes, where the test alone takes a tenth of a second) is tried once more, by
+# name, and said so; a test that failed once it ran fails the run. The longest takes under a minute.
+if ! ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 180 --output-junit "$work/tests.xml"; then
+  again=$("$python" tests/windows/never_started.py "$work/tests.xml") || fail "tests under Wine failed"
+  echo "-- tried again, their Wine process never got going: $again"
+  ctest --test-dir "$build" --output-on-failure --timeout 180 -R "$again" || fail "tests under Wine failed"
+fi
 
 zav_command=(wine "$folder/zav.exe")
 
