@@ -16,7 +16,7 @@ import zlib
 
 from parts import EXTENDED, NOTE_DELAY, PANNING, VIBRATO
 from score import GLIDE_SECONDS, STEPS_PER_BAR
-from theory import FLAT_NAMES, NOTE_NAMES
+from theory import pitch_class
 
 _TOKEN = re.compile(r"^(r|[A-G](?:#|b)?-?\d):(\d+)$")
 
@@ -24,8 +24,7 @@ _TOKEN = re.compile(r"^(r|[A-G](?:#|b)?-?\d):(\d+)$")
 def midi_of(name):
     """'C4' -> 60, 'F#4' -> 66, 'Bb3' -> 58."""
     pitch, octave = (name[:2], name[2:]) if name[1:2] in ("#", "b") else (name[:1], name[1:])
-    pc = FLAT_NAMES[pitch] if pitch in FLAT_NAMES else NOTE_NAMES.index(pitch)
-    return 12 * (int(octave) + 1) + pc
+    return 12 * (int(octave) + 1) + pitch_class(pitch)
 
 
 class Tune:
@@ -91,11 +90,6 @@ class Tune:
         end = self.rows if count is None else min(self.rows, start + count * STEPS_PER_BAR)
         return Tune(notes=[(r - start, min(n, end - r), m) for r, n, m in self.notes if start <= r < end],
                     rows=end - start)
-
-    def bar(self, index):
-        """The notes of one bar, from the bar's start: what a listener hears as a bar of the tune."""
-        first = index * STEPS_PER_BAR
-        return tuple((r - first, n, m) for r, n, m in self.notes if first <= r < first + STEPS_PER_BAR)
 
 
 def play(score, section, ch, ins, tune, vol=48, echo=None, vibrato=0x42, transpose=0, start_bar=0, tie=False,

@@ -34,10 +34,15 @@ QUALITIES = {
 FLAT_NAMES = {"Db": 1, "Eb": 3, "Gb": 6, "Ab": 8, "Bb": 10}
 
 
+def pitch_class(name):
+    """'C' -> 0, 'F#' -> 6, 'Bb' -> 10."""
+    return FLAT_NAMES[name] if name in FLAT_NAMES else NOTE_NAMES.index(name)
+
+
 class Key:
     def __init__(self, tonic, mode):
         self.tonic_name = tonic
-        self.tonic = FLAT_NAMES[tonic] if tonic in FLAT_NAMES else NOTE_NAMES.index(tonic)
+        self.tonic = pitch_class(tonic)
         self.mode = mode
         self.scale = MODES[mode]
 

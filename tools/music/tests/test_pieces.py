@@ -57,7 +57,7 @@ class Notation(unittest.TestCase):
         self.assertEqual(phrase.part(2), hook.transposed(2))
         closed = phrase.ending(Tune("C4:16"))
         self.assertEqual(closed.part(0, 3), phrase.part(0, 3))
-        self.assertEqual(closed.bar(3), ((0, 16, 60),))
+        self.assertEqual(closed.part(3).notes, ((0, 16, 60),))
         # A note held over the changed bar is cut where that bar begins.
         self.assertEqual(Tune("C4:32").ending(Tune("D4:16")).notes, ((0, 16, 60), (16, 16, 62)))
 
