@@ -184,6 +184,9 @@ lit() {
   size=$(identify -format '%w %h' "$pictures/$2.png")
   shows "$1" match "$work/$1.png" "$3" "$4" ${size% *} ${size#* } "$pictures/$2.png" 0 0
 }
+# intro_shows NAME: the intro's number matrix on the screen, centred, somewhere in its rise (it
+# shows for some seconds before the logo).
+intro_shows() { shows "$1" roll "$work/$1.png" 80 0 480 480 "$pictures/Matrix.png"; }
 credits_show() { shows "$1" match "$work/$1.png" 0 0 340 480 "$pictures/Credits.png"; }
 # shot_after NAME SINCE MS: the shot NAME was begun at least MS milliseconds after SINCE (timed by
 # the shot, not by the check of it, which may itself take most of a second on a loaded machine).

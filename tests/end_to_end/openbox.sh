@@ -22,6 +22,7 @@ wait_until 10 "openbox managing the screen" managed
 
 step "the disk takes the keyboard by itself and covers the screen"
 start_zav "$build/run" openbox
+# Scaled over the screen, where openbox draws no desktop: anything lit there is the disk.
 wait_until 5 "the intro showing" shows intro lit "$work/intro.png"
 wait_until 5 "the disk having the keyboard" disk_focused
 wait_until 5 "the window covering the screen" window_at 0 0 1024 768

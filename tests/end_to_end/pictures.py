@@ -14,7 +14,7 @@
   pictures.py roll SHOT X Y W H PICTURE
       Whether the W x H column at (X, Y) shows PICTURE, a roll as wide as it, moved to any top
       with at least 40 of its rows in the column, and black above and below it. Exit 0 when an
-      offset has at least 95 % of the column's pixels right.
+      offset has at least 95 % of the column's pixels right, and 95 % of those the roll draws.
   pictures.py coarse SHOT X Y W H PICTURE
       As match, for a screen of 8-bit pixels (3 bits of red and of green, 2 of blue): each
       channel within half of its step besides the small tolerance.
@@ -24,139 +24,128 @@
       Share of pixels that are not black. Exit 0 when above 1 %.
 
 The screen is drawn at 16 bits per pixel, so colours match within a small tolerance.
-ImageMagick's convert decodes the pictures.
+ImageMagick's convert decodes the pictures; the functions below also take pixel arrays, for
+checks of pictures that are not files (the page's canvas).
 """
+import re
 import subprocess
 import sys
 
+import numpy
+
 TOLERANCE = 12
 ENOUGH = 0.95
-
-
-def rgb(path, x=0, y=0, w=None, h=None):
-    """Rows of (r, g, b) bytes of a region, with the region's real width and height."""
-    args = ["convert", path, "-alpha", "off", "-depth", "8"]
-    if w is not None:
-        args += ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
-    if w is None:
-        size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
-                              capture_output=True, text=True).stdout.split()
-        w, h = int(size[0]), int(size[1])
-    data = subprocess.run(args + ["rgb:-"], check=True, capture_output=True).stdout
-    if len(data) != w * h * 3:
-        sys.exit(f"{path}: region {w}x{h}+{x}+{y} lies outside the picture")
-    return [data[r * w * 3:(r + 1) * w * 3] for r in range(h)], w, h
-
-
 # Half a step of 3 and of 2 bits of a channel, for the coarse check.
 COARSE = (TOLERANCE + 255 // 14, TOLERANCE + 255 // 14, TOLERANCE + 255 // 6)
 
 
-def same(a, i, b, j, tolerance=(TOLERANCE,) * 3):
-    return all(abs(a[i + k] - b[j + k]) <= tolerance[k] for k in range(3))
+def load(path, x=0, y=0, w=None, h=None):
+    """The picture's pixels, or those of a W x H region at (X, Y), as an array of rows of (r, g, b)."""
+    args = ["convert", path, "-alpha", "off", "-depth", "8"]
+    if w is not None:
+        args += ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
+    data = subprocess.run(args + ["ppm:-"], check=True, capture_output=True).stdout
+    # A binary PPM: "P6", width, height and the largest value, the last ended by one whitespace byte.
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+\d+\s", data)
+    width, height = int(header[1]), int(header[2])
+    if w is not None and (width, height) != (w, h):
+        sys.exit(f"{path}: region {w}x{h}+{x}+{y} lies outside the picture")
+    pixels = data[header.end():header.end() + width * height * 3]
+    return numpy.frombuffer(pixels, numpy.uint8).reshape(height, width, 3).astype(numpy.int16)
 
 
-def scaled_match(got, want, pw, ph, w, h):
-    """Share of the w x h shot pixels that lie within the colours of the picture's pixels around
-    the point they show (each within TOLERANCE): a scaled screen mixes neighbouring pixels."""
-    import numpy
-    source = numpy.frombuffer(b"".join(want), dtype=numpy.uint8).reshape(ph, pw, 3).astype(int)
-    shot = numpy.frombuffer(b"".join(got), dtype=numpy.uint8).reshape(h, w, 3).astype(int)
+def close(a, b, tolerance=TOLERANCE):
+    """Which pixels of A equal B's, each channel within its tolerance."""
+    return (numpy.abs(a - b) <= numpy.asarray(tolerance)).all(axis=-1)
+
+
+def scaled_matching(got, source):
+    """Share of GOT's pixels that lie within the colours of SOURCE's pixels around the point they
+    show (each within TOLERANCE): a scaled screen mixes neighbouring pixels."""
+    (h, w), (ph, pw) = got.shape[:2], source.shape[:2]
     padded = numpy.pad(source, ((1, 1), (1, 1), (0, 0)), mode="edge")
     around = [padded[dy:dy + ph, dx:dx + pw] for dy in range(3) for dx in range(3)]
     low, high = numpy.minimum.reduce(around), numpy.maximum.reduce(around)
     rows = numpy.arange(h) * ph // h
     columns = numpy.arange(w) * pw // w
     low, high = low[rows][:, columns], high[rows][:, columns]
-    inside = ((shot >= low - TOLERANCE) & (shot <= high + TOLERANCE)).all(axis=2)
-    return inside.mean()
+    return float(((got >= low - TOLERANCE) & (got <= high + TOLERANCE)).all(axis=2).mean())
 
 
-def match(shot, x, y, w, h, picture, px=None, py=None, pw=None, ph=None, tolerance=(TOLERANCE,) * 3):
-    return matching(shot, x, y, w, h, picture, px, py, pw, ph, tolerance) >= ENOUGH
-
-
-def matching(shot, x, y, w, h, picture, px=None, py=None, pw=None, ph=None, tolerance=(TOLERANCE,) * 3):
-    """Share of the region's pixels that show the picture."""
-    px = x if px is None else px
-    py = y if py is None else py
-    got, _, _ = rgb(shot, x, y, w, h)
-    if pw is None:
-        want, _, _ = rgb(picture, px, py, w, h)
-        share = sum(same(got[r], c * 3, want[r], c * 3, tolerance) for r in range(h) for c in range(w)) / (w * h)
-    else:
-        share = scaled_match(got, rgb(picture, px, py, pw, ph)[0], pw, ph, w, h)
-    print(f"{share:.3f}")
-    return share
-
-
-def strip(shot, x, y, w, h, picture):
-    got, _, _ = rgb(shot, x, y, w, h)
-    want, pw, ph = rgb(picture)
-    rows = range(min(h, ph))
-    probe = [r for r in rows if r % 4 == 1]
+def strip_offset(got, want):
+    """The best share and left edge of WANT, a one-line strip, shown in GOT's panel scrolled to any
+    left with at least 40 visible columns, its top edge at the panel's top."""
+    h, w = got.shape[:2]
+    ph, pw = want.shape[:2]
+    rows = min(h, ph)
+    got, want = got[:rows], want[:rows]
     best = (0.0, None)
     for left in range(-pw + 40, w - 40 + 1):
         first, last = max(0, left), min(w, left + pw)
-        columns = range(first, last)
-        quick = sum(same(got[r], c * 3, want[r], (c - left) * 3) for r in probe for c in columns[::3])
-        if quick < ENOUGH * len(probe) * len(columns[::3]):
+        # A quick look at every fourth row and third column rules most offsets out.
+        if close(got[1::4, first:last:3], want[1::4, first - left:last - left:3]).mean() < ENOUGH:
             continue
-        hits = sum(same(got[r], c * 3, want[r], (c - left) * 3) for r in rows for c in columns)
-        share = hits / (len(rows) * len(columns))
+        share = float(close(got[:, first:last], want[:, first - left:last - left]).mean())
         if share > best[0]:
             best = (share, left)
-    print(f"{best[0]:.3f} at left {best[1]}")
-    return best[0] >= ENOUGH
+    return best
 
 
-def roll(shot, x, y, w, h, picture):
-    import numpy
-    got = numpy.frombuffer(b"".join(rgb(shot, x, y, w, h)[0]), dtype=numpy.uint8).reshape(h, w, 3).astype(numpy.int16)
-    rows, pw, ph = rgb(picture)
-    want = numpy.frombuffer(b"".join(rows), dtype=numpy.uint8).reshape(ph, pw, 3).astype(numpy.int16)[:, :w]
-    # right[r, p]: pixels of the column's row r that equal the picture's row p (worked out only for
-    # rows that are not wholly black, the roll being mostly black); black[r]: that are black.
-    black = (got <= TOLERANCE).all(axis=2).sum(axis=1)
-    right = numpy.tile((want <= TOLERANCE).all(axis=2).sum(axis=1), (h, 1))
-    for r in numpy.flatnonzero(got.any(axis=(1, 2))):
-        right[r] = (numpy.abs(want - got[r]) <= TOLERANCE).all(axis=2).sum(axis=1)
+def roll_offset(got, want):
+    """The best share and top of WANT, a roll as wide as GOT's column, moved to any top with at least
+    40 of its rows in the column and black above and below it; an offset counts only where the
+    roll's own drawing shows too (95 % of it), or a black column would pass on the black alone."""
+    h, w = got.shape[:2]
+    want = want[:, :w]
+    ph = want.shape[0]
+    # The tops worth trying: where a drawn row of the column, its first, middle or last, is a row of
+    # the roll (nine in ten of its drawn pixels alike).
+    drawn_rows = numpy.flatnonzero((got > TOLERANCE).any(axis=(1, 2)))
+    tops = set()
+    for r in drawn_rows[[0, len(drawn_rows) // 2, -1]] if len(drawn_rows) else []:
+        ink = (got[r] > TOLERANCE).any(axis=1)
+        alike = close(want[:, ink], got[r, ink]).mean(axis=1) >= 0.9
+        tops.update(int(r - p) for p in numpy.flatnonzero(alike))
     best = (0.0, None)
-    for top in range(-ph + 40, h - 40 + 1):
+    for top in sorted(t for t in tops if -ph + 40 <= t <= h - 40):
         first, last = max(0, top), min(h, top + ph)
-        inside = numpy.arange(first, last)
-        share = (right[inside, inside - top].sum() + black[:first].sum() + black[last:].sum()) / (w * h)
+        part = want[first - top:last - top]
+        same = close(got[first:last], part)
+        ink = (part > TOLERANCE).any(axis=2)
+        if (same & ink).sum() < ENOUGH * ink.sum():
+            continue
+        black = (got[:first] <= TOLERANCE).all(axis=2).sum() + (got[last:] <= TOLERANCE).all(axis=2).sum()
+        share = float((same.sum() + black) / (w * h))
         if share > best[0]:
             best = (share, top)
-    print(f"{best[0]:.3f} at top {best[1]}")
-    return best[0] >= ENOUGH
+    return best
 
 
-def lit(shot):
-    rows, w, h = rgb(shot)
-    bright = sum(1 for row in rows for i in range(0, len(row), 3) if row[i] + row[i + 1] + row[i + 2] > 30)
-    share = bright / (w * h)
-    print(f"{share:.3f}")
-    return share > 0.01
+def lit_share(got):
+    return float((got.sum(axis=2) > 30).mean())
 
 
 def main(argv):
-    command, args = argv[1], argv[2:]
-    numbers = lambda values: [int(v) for v in values]
-    if command == "match":
-        ok = match(args[0], *numbers(args[1:5]), args[5], *numbers(args[6:8]))
+    command, shot, args = argv[1], argv[2], argv[3:]
+    if command == "lit":
+        share = lit_share(load(shot))
+        print(f"{share:.3f}")
+        return 0 if share > 0.01 else 1
+    x, y, w, h = (int(v) for v in args[:4])
+    got, picture, at = load(shot, x, y, w, h), args[4], [int(v) for v in args[5:]]
+    if command in ("match", "coarse", "differs"):
+        px, py = at if at else (x, y)
+        share = float(close(got, load(picture, px, py, w, h), COARSE if command == "coarse" else TOLERANCE).mean())
+        print(f"{share:.3f}")
+        ok = share <= 0.5 if command == "differs" else share >= ENOUGH
     elif command == "scaled":
-        ok = match(args[0], *numbers(args[1:5]), args[5], *numbers(args[6:10]))
-    elif command == "differs":
-        ok = matching(args[0], *numbers(args[1:5]), args[5]) <= 0.5
-    elif command == "coarse":
-        ok = match(args[0], *numbers(args[1:5]), args[5], tolerance=COARSE)
-    elif command == "strip":
-        ok = strip(args[0], *numbers(args[1:5]), args[5])
-    elif command == "roll":
-        ok = roll(args[0], *numbers(args[1:5]), args[5])
-    elif command == "lit":
-        ok = lit(args[0])
+        share = scaled_matching(got, load(picture, *at))
+        print(f"{share:.3f}")
+        ok = share >= ENOUGH
+    elif command in ("strip", "roll"):
+        share, offset = (strip_offset if command == "strip" else roll_offset)(got, load(picture))
+        print(f"{share:.3f} at {'left' if command == 'strip' else 'top'} {offset}")
+        ok = share >= ENOUGH
     else:
         sys.exit(__doc__)
     return 0 if ok else 1

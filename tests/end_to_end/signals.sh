@@ -22,7 +22,7 @@ window_gone() { ! window_titled >/dev/null; }
 
 in_intro() {
   start_zav "$build/run" "$1"
-  wait_until 5 "the intro showing" shows "$1" lit "$work/$1.png"
+  wait_until 5 "the intro showing" intro_shows "$1"
 }
 
 in_menu() {
@@ -36,7 +36,7 @@ in_menu() {
 with_box_on_screen() {
   [[ -d $work/junk-run ]] || run_with_junk "$work/junk-run"
   start_zav "$work/junk-run" "$1"
-  wait_until 5 "the intro showing" shows "$1" lit "$work/$1.png"
+  wait_until 5 "the intro showing" intro_shows "$1"
   focus_disk
   xdotool key Escape
   wait_until 8 "the menu after Escape" menu_shows "$1-menu"

@@ -21,6 +21,9 @@ start_weston() {
   own "$weston_pid"
   wait_until 10 "weston's socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
   wait_until 10 "weston's window" weston_window
+  # Screenshots taken before the nested weston has first drawn its desktop leave its window as it
+  # was from then on, whatever the disk draws: the pictures wait for the desktop.
+  wait_until 10 "weston's desktop" shows "$1-desktop" lit "$work/$1-desktop.png"
 }
 
 weston_window() { window_named "Weston Compositor"; }
@@ -89,7 +92,7 @@ xdotool mousemove 1000 700
 step "the intro shows on Wayland"
 export SDL_VIDEODRIVER=wayland WAYLAND_DEBUG=client
 start_zav_hidden "$build/run" wayland
-wait_until 10 "the intro showing" shows intro lit "$work/intro.png"
+wait_until 10 "the intro showing" intro_shows intro
 
 step "Escape leads to the menu"
 xdotool windowfocus --sync "$(weston_window)"

@@ -86,7 +86,7 @@ all_modes() {
 
   step "640x480 at 16 bits: the window at 0,0, the picture in place; F10 gives the mode back"
   switched_run f10 640x480
-  wait_until 5 "the intro showing" shows f10-intro lit "$work/f10-intro.png"
+  wait_until 5 "the intro showing" intro_shows f10-intro
   to_menu f10-menu
   xdotool mousemove 430 248
   wait_until 3 "Psycho lighting up under the pointer" lit f10-hover Psycho2 355 240

@@ -65,7 +65,7 @@ zav_command=(wine "$folder/zav.exe")
 
 step "intro: the number matrix rises and the theme plays"
 start_zav "$folder" session
-wait_until 10 "the intro showing" shows intro lit "$work/intro.png"
+wait_until 10 "the intro showing" intro_shows intro
 song_starts 15 "$sound" 0 "$folder/MUSICDAT/theme.zav" "the theme"
 
 step "Escape skips to the menu"
