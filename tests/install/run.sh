@@ -110,8 +110,7 @@ start_zav "$work/elsewhere" installed
 runs_in /usr/share/zav-korvath
 xprop -id "$(window_titled)" WM_CLASS | grep -q '= "zav-korvath", "zav-korvath"$' ||
   fail "the window's class: $(xprop -id "$(window_titled)" WM_CLASS)"
-wait_until 10 "1.5 s of sound" sound_at_least "$sound" 1.5
-sound_check starts "$sound" 0 "$music/theme.zav" || fail "the theme did not start with the disk"
+song_starts 10 "$sound" 0 "$music/theme.zav" "the theme with the disk"
 focus_disk
 xdotool key Escape
 wait_until 8 "the menu after Escape" menu_shows menu
@@ -119,8 +118,7 @@ xdotool mousemove 430 248
 wait_until 3 "Psycho lighting up" lit hover Psycho2 355 240
 click_at=$(seconds_of_sound "$sound")
 xdotool click 1
-wait_until 8 "2.5 s of sound after the click" sound_at_least "$sound" "$(awk -v t="$click_at" 'BEGIN {print t + 2.5}')"
-sound_check starts "$sound" "$click_at" "$music/psycho.zav" || fail "Psycho did not start at the click"
+song_starts 8 "$sound" "$click_at" "$music/psycho.zav" "Psycho after the click"
 focus_disk
 xdotool key F10
 expect_exit 5
