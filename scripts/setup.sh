@@ -11,7 +11,8 @@ if [[ "${1:-run}" == test ]]; then
              clang libclang-rt-14-dev desktop-file-utils appstream man-db dpkg-dev file python3-numpy
              pulseaudio pulseaudio-utils xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
              weston openbox procps g++-mingw-w64-x86-64 wine wine64 x11-apps debhelper lintian
-             pipewire pipewire-pulse wireplumber dbus-daemon emscripten autotools-dev chromium git build-essential)
+             pipewire pipewire-pulse wireplumber dbus-daemon emscripten autotools-dev chromium git build-essential
+             ccache)
 fi
 
 missing=()
@@ -29,6 +30,7 @@ fi
 # The tests, benchmarks and tools only when testing: running needs none of their libraries.
 # Testing also turns warnings into errors.
 testing=OFF build=build-run
+. scripts/ccache-env.sh
 [[ "${1:-run}" == test ]] && testing=ON build=build
 cmake -S . -B $build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing -DZAV_WERROR=$testing >/dev/null
 cmake --build $build -j"$(nproc)"

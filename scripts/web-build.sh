@@ -16,10 +16,9 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 deps=$(scripts/web-deps.sh | tail -n1)
 # Emscripten's CMake wrapper looks for pkg-config files here only.
 export EM_PKG_CONFIG_PATH=$deps/lib/pkgconfig
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+. scripts/ccache-env.sh
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
-  -DCMAKE_PREFIX_PATH="$deps" -DCMAKE_FIND_ROOT_PATH="$deps" -DBUILD_TESTING=OFF "${launcher[@]}" >/dev/null
+  -DCMAKE_PREFIX_PATH="$deps" -DCMAKE_FIND_ROOT_PATH="$deps" -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"${ZAV_JOBS:-$(nproc)}" --target zav
 
 rm -rf "$page"
