@@ -12,6 +12,7 @@ cd "$(dirname "$0")"
 mode=${1:-all}
 [[ $mode == all || $mode == quick ]] || { echo "usage: $0 [quick]" >&2; exit 2; }
 scripts/setup.sh test
+. scripts/ccache-env.sh
 jobs=$(nproc)
 
 # Runs a test binary and fails where it ran no test: a filter that matches none passes otherwise.
@@ -23,6 +24,27 @@ ran_tests() {
     echo "no test ran: $*" >&2
     return 1
   fi
+}
+
+# side_by_side TITLE COMMAND... -- TITLE COMMAND...: runs the two stages at once, shows each one's
+# output whole under its title when both have ended, and fails where either failed.
+side_by_side() {
+  local title1=$1 first=() title2 status=0 out1 out2
+  shift
+  while [[ $1 != -- ]]; do first+=("$1") && shift; done
+  title2=$2
+  shift 2
+  out1=$(mktemp) out2=$(mktemp)
+  "${first[@]}" >"$out1" 2>&1 &
+  local pid1=$!
+  "$@" >"$out2" 2>&1 &
+  local pid2=$!
+  wait "$pid1" || status=1
+  echo "== $title1" && cat "$out1"
+  wait "$pid2" || status=1
+  echo "== $title2" && cat "$out2"
+  rm -f "$out1" "$out2"
+  return "$status"
 }
 
 echo "== every C++ file as .clang-format lays it out"
@@ -52,23 +74,13 @@ fuzz/module_load/run.sh 30
 echo "== Debian's package: built from debian/, lintian, installed with apt, played, purged"
 tests/install/run.sh build-package
 
-echo "== end to end with a PulseAudio server"
-timeout 300 tests/end_to_end/pulseaudio.sh build
-
-echo "== end to end with a PipeWire server"
-timeout 300 tests/end_to_end/pipewire.sh build
-
-echo "== end to end on Xorg changing display modes"
-timeout 300 tests/end_to_end/xorg.sh build
-
-echo "== end to end on Wayland without a GPU"
-timeout 240 tests/end_to_end/wayland.sh build
-
-echo "== end to end under a window manager"
-timeout 120 tests/end_to_end/openbox.sh build
-
-echo "== end to end: close signals in every state"
-timeout 300 tests/end_to_end/signals.sh build
+# These stages mostly wait (for servers, windows, sound), each with servers of its own: two at a time.
+side_by_side "end to end with a PulseAudio server" timeout 300 tests/end_to_end/pulseaudio.sh build -- \
+  "end to end on Xorg changing display modes" timeout 300 tests/end_to_end/xorg.sh build
+side_by_side "end to end with a PipeWire server" timeout 300 tests/end_to_end/pipewire.sh build -- \
+  "end to end on Wayland without a GPU" timeout 240 tests/end_to_end/wayland.sh build
+side_by_side "end to end under a window manager" timeout 120 tests/end_to_end/openbox.sh build -- \
+  "end to end: close signals in every state" timeout 300 tests/end_to_end/signals.sh build
 
 echo "== the disk's page in headless Chromium"
 scripts/web-build.sh >/dev/null
