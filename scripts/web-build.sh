@@ -10,8 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 page=${1:-build-web}
 build=$page-cmake
-# Emscripten's tools load Debian's node modules (acorn); a Node.js from elsewhere does not look there.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+. scripts/emscripten-env.sh
 
 deps=$(scripts/web-deps.sh | tail -n1)
 # Emscripten's CMake wrapper looks for pkg-config files here only.

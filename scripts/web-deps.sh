@@ -15,8 +15,7 @@ sources=(zlib libpng1.6 libsdl2 libopenmpt emscripten)
 kind=web-deps
 . "$(dirname "$0")/debian-sources.sh"
 
-# Emscripten's tools load Debian's node modules (acorn); a Node.js from elsewhere does not look there.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+. "$(dirname "$0")/emscripten-env.sh"
 export CFLAGS="-O2 -fexceptions" CXXFLAGS="-O2 -fexceptions" LDFLAGS="-fexceptions"
 # Emscripten's configure and CMake wrappers look for pkg-config files here only.
 export EM_PKG_CONFIG_PATH=$prefix/lib/pkgconfig
