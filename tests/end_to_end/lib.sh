@@ -58,6 +58,8 @@ shot() {
   import -window root "$work/$1.png"
 }
 now_ms() { date +%s%3N; }
+# since MS_THEN MS: at least MS milliseconds have passed since MS_THEN (a now_ms).
+since() { (($(now_ms) - $1 >= $2)); }
 
 # Retries a command every 0.2 s until it succeeds or SECONDS pass; the last output is printed on
 # failure.
@@ -154,6 +156,17 @@ expect_exit() {
   ended_with "$1" 0
   [[ $(xdpyinfo | awk '/dimensions:/ {print $2}') == "$screen_size" ]] || fail "the screen size changed"
 }
+
+# descendants PID: every process below PID, children first.
+descendants() {
+  local child
+  for child in $(pgrep -P "$1" || true); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+# Asked anew at each try of wait_until: an argument like $(descendants ...) is expanded once only.
+has_descendants() { [[ -n $(descendants "$1") ]]; }
 
 # Gives the disk's window the keyboard, as a window manager would: key presses sent before the
 # window has it are lost.

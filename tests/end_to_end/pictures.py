@@ -13,13 +13,15 @@
       visible pixels matching over at least 40 visible columns.
   pictures.py roll SHOT X Y W H PICTURE
       Whether the W x H column at (X, Y) shows PICTURE, a roll as wide as it, moved to any top
-      with at least 40 of its rows in the column, and black above and below it. Exit 0 when an
+      with at least 16 of its rows in the column, and black above and below it. Exit 0 when an
       offset has at least 95 % of the column's pixels right, and 95 % of those the roll draws.
   pictures.py coarse SHOT X Y W H PICTURE
       As match, for a screen of 8-bit pixels (3 bits of red and of green, 2 of blue): each
       channel within half of its step besides the small tolerance.
   pictures.py differs SHOT X Y W H PICTURE
       As match, for something drawn over the picture there: exit 0 when at most half match.
+  pictures.py colour SHOT X Y W H R G B
+      Exit 0 when at least 95 % of the W x H pixels at (X, Y) are of the colour R G B.
   pictures.py lit SHOT
       Share of pixels that are not black. Exit 0 when above 1 %.
 
@@ -35,6 +37,9 @@ import numpy
 
 TOLERANCE = 12
 ENOUGH = 0.95
+# A roll shown by this many rows is itself: a row of the matrix's digits or the credits' titles is
+# found nowhere else. (A loaded machine's first shot may catch the matrix just entering.)
+ROLL_ROWS = 16
 # Half a step of 3 and of 2 bits of a channel, for the coarse check.
 COARSE = (TOLERANCE + 255 // 14, TOLERANCE + 255 // 14, TOLERANCE + 255 // 6)
 
@@ -93,7 +98,7 @@ def strip_offset(got, want):
 
 def roll_offset(got, want):
     """The best share and top of WANT, a roll as wide as GOT's column, moved to any top with at least
-    40 of its rows in the column and black above and below it; an offset counts only where the
+    ROLL_ROWS of its rows in the column and black above and below it; an offset counts only where the
     roll's own drawing shows too (95 % of it), or a black column would pass on the black alone."""
     h, w = got.shape[:2]
     want = want[:, :w]
@@ -107,7 +112,7 @@ def roll_offset(got, want):
         alike = close(want[:, ink], got[r, ink]).mean(axis=1) >= 0.9
         tops.update(int(r - p) for p in numpy.flatnonzero(alike))
     best = (0.0, None)
-    for top in sorted(t for t in tops if -ph + 40 <= t <= h - 40):
+    for top in sorted(t for t in tops if -ph + ROLL_ROWS <= t <= h - ROLL_ROWS):
         first, last = max(0, top), min(h, top + ph)
         part = want[first - top:last - top]
         same = close(got[first:last], part)
@@ -132,7 +137,8 @@ def main(argv):
         print(f"{share:.3f}")
         return 0 if share > 0.01 else 1
     x, y, w, h = (int(v) for v in args[:4])
-    got, picture, at = load(shot, x, y, w, h), args[4], [int(v) for v in args[5:]]
+    got = load(shot, x, y, w, h)
+    picture, at = args[4], [int(v) for v in args[5:]] if command != "colour" else []
     if command in ("match", "coarse", "differs"):
         px, py = at if at else (x, y)
         share = float(close(got, load(picture, px, py, w, h), COARSE if command == "coarse" else TOLERANCE).mean())
@@ -140,6 +146,10 @@ def main(argv):
         ok = share <= 0.5 if command == "differs" else share >= ENOUGH
     elif command == "scaled":
         share = scaled_matching(got, load(picture, *at))
+        print(f"{share:.3f}")
+        ok = share >= ENOUGH
+    elif command == "colour":
+        share = float(close(got, numpy.array([int(v) for v in args[4:7]])).mean())
         print(f"{share:.3f}")
         ok = share >= ENOUGH
     elif command in ("strip", "roll"):

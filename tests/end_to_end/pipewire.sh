@@ -32,14 +32,16 @@ through() {
   xdotool key Escape
   wait_until 8 "the menu after Escape" menu_shows "$audio_driver-menu"
   servers_killed
-  # The disk counts a device that has pulled nothing for a second as gone (its driver does not
-  # tell): the servers stay down that long, as a click sooner is lost with the old device.
-  sleep 1.1
-  kill -0 "$zav_pid" 2>/dev/null || fail "the disk ended with the servers"
+  local killed_at
+  killed_at=$(now_ms)
   servers_up
+  kill -0 "$zav_pid" 2>/dev/null || fail "the disk ended with the servers"
   record "$audio_driver-restarted"
   xdotool mousemove 430 248
   wait_until 3 "Psycho lighting up" lit "$audio_driver-hover" Psycho2 355 240
+  # The disk counts a device that has pulled nothing for a second as gone (its driver does not
+  # tell), and a click sooner is lost with the old device: the click comes a second after the kill.
+  wait_until 3 "a second since the servers were killed" since "$killed_at" 1100
   xdotool click 1
   wait_until 15 "Psycho's start in the sink" starts_from_its_beginning 0 psycho.zav
   ! grep -F "MIDAS error" "$errors" || fail "the library failed"

@@ -80,9 +80,8 @@ playing_through_the_server() {
 
   step "the server is killed while a song plays and started again: the next song is heard"
   server_killed
-  sleep 0.5
-  kill -0 "$zav_pid" 2>/dev/null || fail "the disk ended with the server"
   server_up
+  kill -0 "$zav_pid" 2>/dev/null || fail "the disk ended with the server"
   record restarted
   click_song 430 165 Clouds2 355 155 clouds.zav
   ! grep -F "MIDAS error" "$errors" || fail "the library failed"

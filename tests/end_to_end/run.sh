@@ -12,7 +12,7 @@ source "$(dirname "$0")/lib.sh"
 whole_session() {
   step "intro: the number matrix rises and the theme plays"
   start_zav "$build/run" session
-  wait_until 5 "the intro showing" intro_shows intro
+  wait_until 10 "the intro showing" intro_shows intro
   song_starts 10 "$sound" 0 "$build/run/MUSICDAT/theme.zav" "the theme"
 
   step "Escape skips to the menu"
@@ -85,7 +85,7 @@ junk_module() {
   step "a junk module: the library's error in a box when it is clicked, then status 0"
   run_with_junk "$work/junk-run"
   start_zav "$work/junk-run" junk
-  wait_until 5 "the intro showing" intro_shows junk-intro
+  wait_until 10 "the intro showing" intro_shows junk-intro
   focus_disk
   xdotool key Escape
   wait_until 8 "the menu after Escape" menu_shows junk-menu

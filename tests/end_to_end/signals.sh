@@ -8,21 +8,11 @@ set -euo pipefail
 build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
 source "$(dirname "$0")/lib.sh"
 
-# descendants PID: every process below PID, children first.
-descendants() {
-  local child
-  for child in $(pgrep -P "$1" || true); do
-    echo "$child"
-    descendants "$child"
-  done
-}
-# Asked anew at each try of wait_until: an argument like $(descendants ...) is expanded once only.
-has_descendants() { [[ -n $(descendants "$1") ]]; }
 window_gone() { ! window_titled >/dev/null; }
 
 in_intro() {
   start_zav "$build/run" "$1"
-  wait_until 5 "the intro showing" intro_shows "$1"
+  wait_until 10 "the intro showing" intro_shows "$1"
 }
 
 in_menu() {
@@ -36,7 +26,7 @@ in_menu() {
 with_box_on_screen() {
   [[ -d $work/junk-run ]] || run_with_junk "$work/junk-run"
   start_zav "$work/junk-run" "$1"
-  wait_until 5 "the intro showing" intro_shows "$1"
+  wait_until 10 "the intro showing" intro_shows "$1"
   focus_disk
   xdotool key Escape
   wait_until 8 "the menu after Escape" menu_shows "$1-menu"

@@ -86,7 +86,7 @@ all_modes() {
 
   step "640x480 at 16 bits: the window at 0,0, the picture in place; F10 gives the mode back"
   switched_run f10 640x480
-  wait_until 5 "the intro showing" intro_shows f10-intro
+  wait_until 10 "the intro showing" intro_shows f10-intro
   to_menu f10-menu
   xdotool mousemove 430 248
   wait_until 3 "Psycho lighting up under the pointer" lit f10-hover Psycho2 355 240
@@ -261,10 +261,13 @@ smaller_modes_only() {
   step "only smaller modes: the display-mode box, the mode unchanged, F10 ends"
   start_zav "$build/run" smaller
   wait_until 5 "the display-mode box" grep -qF "Nelze změnit rozlišení (640x480 16bit)" "$errors"
+  # The box is drawn in the disk's window, its face grey; once dismissed, something else is there.
+  wait_until 5 "the box on the screen" shows box colour "$work/box.png" 140 250 130 10 198 195 198
   mode_is 512x384 || fail "the mode changed to $(current_mode)"
   focus_disk
   xdotool key Return
-  sleep 0.5
+  wait_until 5 "the box gone" shows no-box differs "$work/no-box.png" 140 250 130 10 "$work/box.png"
+  focus_disk
   xdotool key F10
   ended_with 5 0
   mode_is 512x384 || fail "the mode is $(current_mode) after the end"
