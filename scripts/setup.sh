@@ -10,7 +10,7 @@ if [[ "${1:-run}" == test ]]; then
   packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick openmpt123 time
              clang libclang-rt-14-dev desktop-file-utils appstream man-db dpkg-dev file python3-numpy
              pulseaudio pulseaudio-utils xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
-             weston openbox procps g++-mingw-w64-x86-64 wine wine64 x11-apps debhelper lintian
+             weston openbox procps g++-mingw-w64-x86-64 wine wine64 x11-apps debhelper lintian autopkgtest
              pipewire pipewire-pulse wireplumber dbus-daemon emscripten autotools-dev chromium git build-essential
              ccache)
 fi

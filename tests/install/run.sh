@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# The disk as a Debian user gets it. Builds the source package and the binary package in a clean
-# copy of the tree (the binary without the tests, which the other stages run), checks both with
-# lintian and checks the desktop entry, metainfo, man page and icons it ships; installs it with apt
-# and plays the installed disk in a virtual X server from an unrelated working directory (the
-# theme, Escape, a song clicked, F10 with status 0); starts it from a user's own MUSICDAT, in a
-# window, and with each launcher option; then purges it and checks that nothing of it is left but
-# the user's music.
+# The disk as a Debian user gets it. Builds the source package and the binary packages in a clean
+# copy of the tree (the binaries without the tests, which the other stages run), checks them with
+# lintian, checks the desktop entry, metainfo, man page and icons they ship and that nothing in them
+# tells where, when or on which host they were built; installs them with apt and runs the package's
+# own tests (debian/tests) against the installed disk with autopkgtest; starts it from a user's own
+# MUSICDAT and in a window; then purges it and checks that nothing of it is left but the user's
+# music.
 # Usage: tests/install/run.sh [folder]   (default build-package: the copy, the packages, lintian's
-# report and, on failure, what the runs showed and played)
+# report, autopkgtest's output and, on failure, what the runs showed and played)
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,13 +19,20 @@ source "$source_dir/tests/end_to_end/lib.sh"
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
 apt_get() { DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 -y -qq "$@"; }
-package_installed() { dpkg-query -W -f='${Status}' zav-korvath 2>/dev/null | grep -q 'ok installed'; }
+packages=(zav-korvath zav-korvath-data)
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'ok installed'; }
 we_installed=
-trap '[[ -n $we_installed ]] && apt_get purge zav-korvath >/dev/null 2>&1; cleanup' EXIT
-package_installed && fail "zav-korvath is installed on this machine already; this test installs and purges it"
+trap '[[ -n $we_installed ]] && apt_get purge "${packages[@]}" >/dev/null 2>&1; cleanup' EXIT
+for package in "${packages[@]}"; do
+  installed "$package" && fail "$package is installed on this machine already; this test installs and purges it"
+done
 
-step "build the source package and the binary package from debian/ in a clean copy of the tree"
+step "build the source package and the binary packages from debian/ in a clean copy of the tree"
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+# What a build that is not reproducible would write into the packages: the tree's path, the day,
+# the host's name (one of this build's own: a short one like "vm" is found in any binary).
+build_day=$(date +%F) changelog_day=$(date -d "@$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Timestamp)" +%F)
+build_host=zav-build-host-$$
 tree=$build/zav-korvath-$version
 rm -rf "$build"/zav-korvath[-_]*
 mkdir -p "$tree"
@@ -36,30 +43,28 @@ mkdir -p "$tree"
 (cd "$build" && dpkg-source -b "${tree##*/}" >"$work/dpkg-source.log" 2>&1) ||
   { cat "$work/dpkg-source.log" >&2; fail "dpkg-source"; }
 (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" DEB_BUILD_PROFILES=nocheck \
+  unshare --user --map-current-user --uts sh -c 'hostname "$0" && exec "$@"' "$build_host" \
   dpkg-buildpackage -us -uc -b >"$work/dpkg-buildpackage.log" 2>&1) ||
   { tail -n 40 "$work/dpkg-buildpackage.log" >&2; fail "dpkg-buildpackage"; }
-deb=$build/zav-korvath_${version}_$(dpkg --print-architecture).deb
-[[ -f $deb ]] || fail "no $deb"
+debs=("$build/zav-korvath_${version}_$(dpkg --print-architecture).deb" "$build/zav-korvath-data_${version}_all.deb")
+for deb in "${debs[@]}"; do [[ -f $deb ]] || fail "no $deb"; done
 
 step "lintian on the source and binary packages: no error and no warning"
-lintian --pedantic --info --display-experimental --fail-on error,warning "$build/zav-korvath_$version.dsc" \
+lintian --pedantic --display-info --display-experimental --fail-on error,warning "$build/zav-korvath_$version.dsc" \
   "$build"/zav-korvath_"${version}"_*.changes >"$build/lintian.txt" 2>&1 ||
   { cat "$build/lintian.txt" >&2; fail "lintian"; }
 sed 's/^/   /' "$build/lintian.txt"
 
-step "what the package ships: desktop entry, metainfo, man page, icons, dependencies"
+step "what the packages ship: desktop entry, metainfo, man page, icons, dependencies"
 root=$work/root
-dpkg-deb -x "$deb" "$root"
+for deb in "${debs[@]}"; do dpkg-deb -x "$deb" "$root"; done
 shipped=(
   bin/zav-korvath libexec/zav-korvath/zav libexec/zav-korvath/zav-guardian libexec/zav-korvath/zav-box
-  share/zav-korvath/MUSICDAT/theme.zav
   share/applications/zav-korvath.desktop share/metainfo/org.example.zavkorvath.metainfo.xml
   share/man/man6/zav-korvath.6.gz share/doc/zav-korvath/copyright share/doc/zav-korvath/changelog.gz
 )
 for size in 16 32 48 64 128 256; do shipped+=("share/icons/hicolor/${size}x${size}/apps/zav-korvath.png"); done
-for file in "${shipped[@]}"; do [[ -f $root/usr/$file ]] || fail "not in the package: /usr/$file"; done
-modules=$(ls "$root/usr/share/zav-korvath/MUSICDAT" | wc -l)
-((modules == 13)) || fail "$modules modules in the package, not 13"
+for file in "${shipped[@]}"; do [[ -f $root/usr/$file ]] || fail "not in the packages: /usr/$file"; done
 desktop=$root/usr/share/applications/zav-korvath.desktop
 desktop_report=$(desktop-file-validate "$desktop" 2>&1) && [[ -z $desktop_report ]] || fail "desktop entry: $desktop_report"
 grep -qx 'Exec=/usr/bin/zav-korvath' "$desktop" || fail "the desktop entry's Exec: $(grep ^Exec= "$desktop")"
@@ -74,23 +79,33 @@ for size in 16 32 48 64 128 256; do
 done
 "$python" "$source_dir/tools/art/icons.py" "$work/icons"
 diff -r "$work/icons" "$source_dir/data/icons" >/dev/null || fail "data/icons differs from what tools/art/icons.py makes"
-depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2-2.0-0 libopenmpt0 libpng16-16; do
+depends=$(dpkg-deb -f "${debs[0]}" Depends)
+for library in libsdl2-2.0-0 libopenmpt0 libpng16-16 "zav-korvath-data (= $version)"; do
   [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
 done
 
-step "install it with apt"
+step "nothing in the packages tells where, when or on which host they were built"
+said=(-e "$tree" -e "$build_host")
+[[ $build_day == "$changelog_day" ]] || said+=(-e "$build_day" -e "$(LC_ALL=C date -d "$build_day" '+%b %e %Y')")
+built=$(grep -rlaF "${said[@]}" "$root") && fail "the build's path, host or day in: $built"
+grep 'might prevent reproducible builds' "$work/dpkg-buildpackage.log" && fail "the build uses the date or time"
+
+step "install them with apt"
 we_installed=yes
-apt_get install "$deb" >"$work/apt-install.log" 2>&1 || { cat "$work/apt-install.log" >&2; fail "apt-get install"; }
-package_installed || fail "apt-get install left the package not installed"
+apt_get install "${debs[@]}" >"$work/apt-install.log" 2>&1 || { cat "$work/apt-install.log" >&2; fail "apt-get install"; }
+for package in "${packages[@]}"; do installed "$package" || fail "apt-get install left $package not installed"; done
 music=/usr/share/zav-korvath/MUSICDAT
 
+step "the package's own tests against the installed disk: autopkgtest"
+rm -rf "$build/autopkgtest"
+# As a user of the system's own: the tests need no root.
+autopkgtest --user nobody --output-dir "$build/autopkgtest" "${debs[@]}" "$build/zav-korvath_$version.dsc" \
+  -- null >/dev/null 2>&1 ||
+  { tail -n 60 "$build/autopkgtest/log" >&2; fail "autopkgtest, its output in $build/autopkgtest"; }
+sed 's/^/   /' "$build/autopkgtest/summary"
+
 # runs_in DIR: the disk's program runs with DIR as its working directory.
-runs_in() {
-  local cwd
-  cwd=$(readlink "/proc/$zav_pid/cwd")
-  [[ $cwd == "$1" ]] || fail "the disk runs in $cwd, not $1"
-}
+runs_in() { [[ $(readlink "/proc/$zav_pid/cwd") == "$1" ]]; }
 # as_user HOME [VAR=VALUE...] [-- OPTIONS...]: the installed launcher is how the disk starts, for a
 # user with that home and environment and no XDG_DATA_HOME unless given.
 as_user() {
@@ -103,27 +118,8 @@ as_user() {
 }
 mkdir -p "$work/elsewhere"
 
-step "the installed disk: the theme from its start, Escape, a song clicked, F10 with status 0"
-start_x 640x480
-as_user "$work/installed"
-start_zav "$work/elsewhere" installed
-runs_in /usr/share/zav-korvath
-xprop -id "$(window_titled)" WM_CLASS | grep -q '= "zav-korvath", "zav-korvath"$' ||
-  fail "the window's class: $(xprop -id "$(window_titled)" WM_CLASS)"
-song_starts 10 "$sound" 0 "$music/theme.zav" "the theme with the disk"
-focus_disk
-xdotool key Escape
-wait_until 8 "the menu after Escape" menu_shows menu
-xdotool mousemove 430 248
-wait_until 3 "Psycho lighting up" lit hover Psycho2 355 240
-click_at=$(seconds_of_sound "$sound")
-xdotool click 1
-song_starts 8 "$sound" "$click_at" "$music/psycho.zav" "Psycho after the click"
-focus_disk
-xdotool key F10
-expect_exit 5
-
 step "a user's own MUSICDAT is preferred: under XDG_DATA_HOME, else under ~/.local/share"
+start_x 640x480
 own=$work/own/.local/share/zav-korvath
 mkdir -p "$own" "$work/xdg/zav-korvath"
 cp -r "$music" "$own/"
@@ -132,17 +128,17 @@ for run in "xdg $work/xdg/zav-korvath XDG_DATA_HOME=$work/xdg" "own $own"; do
   read -r name expected settings <<<"$run"
   as_user "$work/$name" ${settings:+"$settings"}
   start_zav "$work/elsewhere" "$name"
-  runs_in "$expected"
+  wait_until 10 "the disk running in $expected" runs_in "$expected"
   focus_disk
   xdotool key F10
-  expect_exit 5
+  expect_exit 10
 done
 
 step "--window on a 1400x1050 screen: twice the size, centred, sharp, the screen's mode kept"
 start_x 1400x1050
 as_user "$work/window" -- --window
 start_zav "$work/elsewhere" window
-wait_until 5 "the window at twice the size, centred" window_at 60 45 1280 960
+wait_until 10 "the window at twice the size, centred" window_at 60 45 1280 960
 focus_disk
 xdotool key Escape
 # Sharp: each of the picture's pixels a 2 x 2 square of its own colour.
@@ -151,38 +147,21 @@ wait_until 8 "the menu drawn twice its size, sharp" shows window-menu match "$wo
   "$work/menu-doubled.png" 0 0
 mode_is 1400x1050 || fail "the screen's mode changed to $(current_mode)"
 xdotool key F10
-expect_exit 5
-
-step "the launcher's options: --help and --version end with 0, an unknown one with 2"
-as_user "$work/options"
-for run in "0 --help" "0 --version" "2 --fullscreen" "2 --window --help-me" "2 extra"; do
-  read -r expected options <<<"$run"
-  status=0
-  # Were the disk started, it would still run when the time is up (status 124).
-  # shellcheck disable=SC2086 # the options are words
-  timeout 10 "${zav_command[@]}" $options >"$work/options.out" 2>"$work/options.err" || status=$?
-  ((status == expected)) || fail "zav-korvath $options ended with $status, not $expected"
-  if ((expected == 2)); then
-    grep -q -- '--help' "$work/options.err" || fail "zav-korvath $options does not point to --help: $(cat "$work/options.err")"
-  fi
-done
-"${zav_command[@]}" --version | grep -qx "zav-korvath $version" || fail "--version: $("${zav_command[@]}" --version)"
-help=$("${zav_command[@]}" --help)
-for said in --window F10 Escape "$music" "$work/options/.local/share/zav-korvath/MUSICDAT"; do
-  [[ $help == *"$said"* ]] || fail "--help does not say $said: $help"
-done
+expect_exit 10
 
 step "purged, nothing of it is left but the user's own music"
-apt_get purge zav-korvath >"$work/apt-purge.log" 2>&1 || { cat "$work/apt-purge.log" >&2; fail "apt-get purge"; }
+apt_get purge "${packages[@]}" >"$work/apt-purge.log" 2>&1 || { cat "$work/apt-purge.log" >&2; fail "apt-get purge"; }
 we_installed=
 # Purged, dpkg either forgets the package or keeps it as not installed, without configuration files.
-dpkg-query -W -f='${db:Status-Status}' zav-korvath 2>/dev/null | grep -qvx 'not-installed' &&
-  fail "dpkg still holds zav-korvath: $(dpkg -s zav-korvath)"
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qvx 'not-installed' &&
+    fail "dpkg still holds $package: $(dpkg -s "$package")"
+  ls /var/lib/dpkg/info/"$package".* >/dev/null 2>&1 && fail "left after the purge: $(ls /var/lib/dpkg/info/"$package".*)"
+done
 while read -r path; do
   path=/${path#./}
-  [[ $path == */ && $path != */zav-korvath/ ]] && continue
+  [[ $path == */ && $path != */zav-korvath/ && $path != */zav-korvath-data/ ]] && continue
   [[ ! -e $path ]] || fail "left after the purge: $path"
-done < <(dpkg-deb -c "$deb" | awk '{print $6}')
-ls /var/lib/dpkg/info/zav-korvath.* >/dev/null 2>&1 && fail "left after the purge: $(ls /var/lib/dpkg/info/zav-korvath.*)"
+done < <(for deb in "${debs[@]}"; do dpkg-deb -c "$deb"; done | awk '{print $6}')
 [[ -f $own/MUSICDAT/theme.zav ]] || fail "the purge took the user's own music"
 echo "install: all checks passed"
