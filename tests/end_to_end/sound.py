@@ -75,6 +75,15 @@ def rendered_start(module, seconds):
     return values
 
 
+def resampled(signal, rate):
+    """SIGNAL, at the disk's own rate, converted to RATE by cutting or padding its spectrum. The disk
+    plays at 48 kHz whatever the device's rate, SDL converting it; a module rendered at the device's
+    rate would differ by more than that, its ticks rounded to other numbers of frames."""
+    import numpy
+    size = round(len(signal) * rate / RATE)
+    return numpy.fft.irfft(numpy.fft.rfft(signal), size) * size / len(signal)
+
+
 def match_curve(signal, template):
     """Normalised correlation of TEMPLATE against SIGNAL at every offset (0 where SIGNAL is near
     silent: a silent stretch leaves only the cumulative sum's rounding in its energy, and dividing
@@ -94,17 +103,18 @@ def match_curve(signal, template):
     return curve
 
 
-def starts(path, at, module):
-    """Whether MODULE's first second follows AT: found a quarter at a time, three quarters of four
-    in order, each up to LATE after its place. A loaded machine's sound server may drop a few
-    milliseconds into the stream, which breaks a whole second's likeness and delays what follows,
-    but leaves most quarters whole; and three quarters in order still tell pieces apart that share
-    an instrument's first note."""
+def starts(values, module, rate=RATE):
+    """Whether MODULE's first second is in VALUES, stereo 16-bit sound at RATE: found a quarter at
+    a time, three quarters of four in order, each up to LATE after its place. A loaded machine's
+    sound server may drop a few milliseconds into the stream, which breaks a whole second's
+    likeness and delays what follows, but leaves most quarters whole; and three quarters in order
+    still tell pieces apart that share an instrument's first note."""
     import numpy
-    late = int(0.2 * RATE)
+    late = int(0.2 * rate)
     # Skip the first 50 ms: the player fades a new song in over its first milliseconds.
-    first_second = mid_signal(rendered_start(module, 1.1))[int(0.05 * RATE):int(1.05 * RATE)]
-    after = mid_signal(samples(path, max(0.0, at - 0.3)))
+    first_second = resampled(mid_signal(rendered_start(module, 1.1)), rate)
+    first_second = first_second[int(0.05 * rate):int(1.05 * rate)]
+    after = mid_signal(values)
     quarter = len(first_second) // 4
     if len(after) < 4 * quarter + late:
         print("not a second of sound yet")
@@ -153,7 +163,7 @@ def main(argv):
         print(f"{loudness:.1f} dBFS")
         return 0 if loudness < -70 else 1
     if command == "starts":
-        return 0 if starts(args[0], float(args[1]), args[2]) else 1
+        return 0 if starts(samples(args[0], max(0.0, float(args[1]) - 0.3)), args[2]) else 1
     if command == "gaps":
         runs = gaps(samples(args[0]), float(args[1]))
         print(f"{len(runs)} gaps, {sum(runs)} frames" + (f", {min(runs)} to {max(runs)}" if runs else ""))
