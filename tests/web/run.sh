@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The disk's page in a real browser: builds it (scripts/web-build.sh), serves it and two faulty
 # copies of it (a module left out, a module that is none) on the loopback address, and plays it in
-# headless Chromium (drive.py), comparing the canvas with the renderer's pictures of the same
-# states. Prints the page's size and the work its frames took. Processes are ended by their PIDs.
-# Usage: tests/web/run.sh <build-dir> [page-dir]   (build-dir: a desktop build with the tools)
+# headless Chromium (drive.py), comparing the canvas with the disk's pictures and its sound with
+# the songs' own. Prints the page's size and the work its frames took. Processes are ended by their
+# PIDs.
+# Usage: tests/web/run.sh <build-dir> [page-dir]   (the screenshots go to build-dir/web-screenshots)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: $0 <build-dir> [page-dir]}" && pwd)
@@ -28,8 +29,6 @@ bytes=$(cat "$page/index.html" "$page/zav.js.gz" "$page/zav.wasm.gz" "$page"/MUS
 echo "page: $bytes bytes ($(awk -v b="$bytes" 'BEGIN { printf "%.2f", b / 1048576 }') MiB)"
 ((bytes < 8 * 1048576)) || { echo "FAIL: the page is 8 MiB or more" >&2; exit 1; }
 
-"$build/tools/render_screens/render_screens" "$work/rendered" >/dev/null
-
 mkdir -p "$work/site"
 cp -r "$page" "$work/site/disk"
 cp -r "$page" "$work/site/missing"
@@ -49,5 +48,5 @@ done
 [[ -n $port ]] || { echo "FAIL: the server did not start: $(cat "$work/server.log")" >&2; exit 1; }
 
 rm -rf "$shots"
-"$python" "$here/drive.py" "http://127.0.0.1:$port" "$work/rendered" "$shots"
+"$python" "$here/drive.py" "http://127.0.0.1:$port" "$shots"
 echo "Screenshots of the page in $shots"
