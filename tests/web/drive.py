@@ -181,8 +181,11 @@ class Page:
             last.seek(0)
             last.truncate()
             with contextlib.redirect_stdout(last):
-                return rate and sound.starts(numpy.frombuffer(heard[1], "<i2"),
-                                             os.path.join(ROOT, "assets", "music", module), rate)
+                if not rate:
+                    print("nothing played")
+                    return False
+                return sound.starts(numpy.frombuffer(heard[1], "<i2"), os.path.join(ROOT, "assets", "music", module),
+                                    rate)
 
         try:
             self.browser.wait_until(seconds, f"{song} heard from its start", found)
@@ -190,7 +193,7 @@ class Page:
             kept = os.path.join(self.shots, f"failed-{module}-{heard[0]}Hz.raw")
             with open(kept, "wb") as f:
                 f.write(heard[1])
-            raise BrowserError(f"{e}: {last.getvalue().strip()}; the sound heard is in {kept}") from None
+            raise BrowserError(f"{e}: {last.getvalue().strip()} (the sound played is kept in {kept})") from None
 
     def at(self, point):
         """The page's position of a screen point: the canvas is scaled by the page's style."""
