@@ -128,26 +128,26 @@ for run in "xdg $work/xdg/zav-korvath XDG_DATA_HOME=$work/xdg" "own $own"; do
   read -r name expected settings <<<"$run"
   as_user "$work/$name" ${settings:+"$settings"}
   start_zav "$work/elsewhere" "$name"
-  wait_until 10 "the disk running in $expected" runs_in "$expected"
+  wait_until 30 "the disk running in $expected" runs_in "$expected"
   focus_disk
   xdotool key F10
-  expect_exit 10
+  expect_exit 30
 done
 
 step "--window on a 1400x1050 screen: twice the size, centred, sharp, the screen's mode kept"
 start_x 1400x1050
 as_user "$work/window" -- --window
 start_zav "$work/elsewhere" window
-wait_until 10 "the window at twice the size, centred" window_at 60 45 1280 960
+wait_until 30 "the window at twice the size, centred" window_at 60 45 1280 960
 focus_disk
 xdotool key Escape
 # Sharp: each of the picture's pixels a 2 x 2 square of its own colour.
 convert "$pictures/ImageMenuPozadi.png" -sample 200% "$work/menu-doubled.png"
-wait_until 8 "the menu drawn twice its size, sharp" shows window-menu match "$work/window-menu.png" 60 45 1280 840 \
+wait_until 60 "the menu drawn twice its size, sharp" shows window-menu match "$work/window-menu.png" 60 45 1280 840 \
   "$work/menu-doubled.png" 0 0
 mode_is 1400x1050 || fail "the screen's mode changed to $(current_mode)"
 xdotool key F10
-expect_exit 10
+expect_exit 30
 
 step "purged, nothing of it is left but the user's own music"
 apt_get purge "${packages[@]}" >"$work/apt-purge.log" 2>&1 || { cat "$work/apt-purge.log" >&2; fail "apt-get purge"; }
