@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Which failed tests of a ctest JUnit file never got going under Wine: their process failed or hung
-before Google Test ran a test (no "[ RUN" line in their output), which Wine does now and then
+before Google Test ran the test (no "[ RUN" line in their output), which Wine does now and then
 on a loaded machine. Prints a ctest -R expression naming exactly those, to try them once more.
 Exits 1, naming it, where a failed test did run: a failure of the test itself is not tried again.
 

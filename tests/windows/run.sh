@@ -52,9 +52,9 @@ wineserver -p >/dev/null 2>&1 || true  # fails where a server runs already
 wineboot -i >/dev/null 2>&1
 
 step "unit and behaviour tests under Wine"
-# Each test program runs its tests in one Wine process. One whose process fails to start (seen once:
-# 0.03 s, no output) or never gets going (seen once: asleep for minutes, where its tests take
-# seconds) is tried once more, by name, and said so; a test that failed once it ran fails the run.
+# A test whose Wine process fails to start (seen once: 0.03 s, no output) or never gets going (seen
+# once: asleep for minutes, where the test alone takes a tenth of a second) is tried once more, by
+# name, and said so; a test that failed once it ran fails the run. The longest takes under a minute.
 if ! ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 180 --output-junit "$work/tests.xml"; then
   again=$("$python" tests/windows/never_started.py "$work/tests.xml") || fail "tests under Wine failed"
   echo "-- tried again, their Wine process never got going: $again"
