@@ -157,6 +157,9 @@ expect_exit() {
   [[ $(xdpyinfo | awk '/dimensions:/ {print $2}') == "$screen_size" ]] || fail "the screen size changed"
 }
 
+# runs_in DIR: the disk's program runs with DIR as its working directory.
+runs_in() { [[ $(readlink "/proc/$zav_pid/cwd") == "$1" ]]; }
+
 # descendants PID: every process below PID, children first.
 descendants() {
   local child

@@ -20,6 +20,7 @@
 Levels are printed in dBFS.
 """
 import array
+import functools
 import math
 import os
 import subprocess
@@ -60,8 +61,11 @@ def mid_signal(values):
     return frames.sum(axis=1)
 
 
+# Kept: a check that waits for a song asks for its start on every try.
+@functools.cache
 def rendered_start(module, seconds):
-    """The first SECONDS of MODULE as openmpt123 renders it, in this file's raw format."""
+    """The first SECONDS of MODULE as openmpt123 renders it, in this file's raw format (not to be
+    changed: it is shared)."""
     with tempfile.TemporaryDirectory() as folder:
         out = os.path.join(folder, "start.wav")
         subprocess.run(["openmpt123", "--batch", "--quiet", "--no-float", "--samplerate", str(RATE),

@@ -104,8 +104,6 @@ autopkgtest --user nobody --output-dir "$build/autopkgtest" "${debs[@]}" "$build
   { tail -n 60 "$build/autopkgtest/log" >&2; fail "autopkgtest, its output in $build/autopkgtest"; }
 sed 's/^/   /' "$build/autopkgtest/summary"
 
-# runs_in DIR: the disk's program runs with DIR as its working directory.
-runs_in() { [[ $(readlink "/proc/$zav_pid/cwd") == "$1" ]]; }
 # as_user HOME [VAR=VALUE...] [-- OPTIONS...]: the installed launcher is how the disk starts, for a
 # user with that home and environment and no XDG_DATA_HOME unless given.
 as_user() {
