@@ -115,72 +115,29 @@ void TFormZAV::buildTree() {
 TControl* TFormZAV::findControl(std::string_view name) const {
     for (const auto& c : controls_)
         if (c->name() == name) return c.get();
-    return nullptr;
+    throw std::logic_error("no control named " + std::string(name));
 }
 
 TTimer* TFormZAV::findTimer(std::string_view name) const {
     for (const auto& t : timers_)
         if (t->name() == name) return t.get();
-    return nullptr;
+    throw std::logic_error("no timer named " + std::string(name));
 }
 
 void TFormZAV::bindMembers() {
-    Loading = as<TImage>(findControl("Loading"));
-    PanelMenu = as<TPanel>(findControl("PanelMenu"));
-    ImageMenuPozadi = as<TImage>(findControl("ImageMenuPozadi"));
-    Clouds1 = as<TImage>(findControl("Clouds1"));
-    Intos1 = as<TImage>(findControl("Intos1"));
-    Labyrinth1 = as<TImage>(findControl("Labyrinth1"));
-    lastcrusader1 = as<TImage>(findControl("lastcrusader1"));
-    Psycho1 = as<TImage>(findControl("Psycho1"));
-    Cyberdream1 = as<TImage>(findControl("Cyberdream1"));
-    Friends1 = as<TImage>(findControl("Friends1"));
-    Frail1 = as<TImage>(findControl("Frail1"));
-    Inborn1 = as<TImage>(findControl("Inborn1"));
-    Toots1 = as<TImage>(findControl("Toots1"));
-    Turrican1 = as<TImage>(findControl("Turrican1"));
-    DFactory1 = as<TImage>(findControl("DFactory1"));
-    Clouds2 = as<TImage>(findControl("Clouds2"));
-    Intos2 = as<TImage>(findControl("Intos2"));
-    Labyrinth2 = as<TImage>(findControl("Labyrinth2"));
-    LastCrusader2 = as<TImage>(findControl("LastCrusader2"));
-    Psycho2 = as<TImage>(findControl("Psycho2"));
-    CyberDream2 = as<TImage>(findControl("CyberDream2"));
-    Friends2 = as<TImage>(findControl("Friends2"));
-    Frail2 = as<TImage>(findControl("Frail2"));
-    Inborn2 = as<TImage>(findControl("Inborn2"));
-    Toots2 = as<TImage>(findControl("Toots2"));
-    Turrican2 = as<TImage>(findControl("Turrican2"));
-    DFactory2 = as<TImage>(findControl("DFactory2"));
-    Credits1 = as<TImage>(findControl("Credits1"));
-    Mute1 = as<TImage>(findControl("Mute1"));
-    Quit1 = as<TImage>(findControl("Quit1"));
-    Credits2 = as<TImage>(findControl("Credits2"));
-    Mute2 = as<TImage>(findControl("Mute2"));
-    Quit2 = as<TImage>(findControl("Quit2"));
-    Text1 = as<TImage>(findControl("Text1"));
-    text2 = as<TImage>(findControl("text2"));
-    Text3 = as<TImage>(findControl("Text3"));
-    text4 = as<TImage>(findControl("text4"));
-    text5 = as<TImage>(findControl("text5"));
-    text6 = as<TImage>(findControl("text6"));
-    Text7 = as<TImage>(findControl("Text7"));
-    Text8 = as<TImage>(findControl("Text8"));
-    Text9 = as<TImage>(findControl("Text9"));
-    Text10 = as<TImage>(findControl("Text10"));
-    Text11 = as<TImage>(findControl("Text11"));
-    Text12 = as<TImage>(findControl("Text12"));
-    TextHlavni = as<TImage>(findControl("TextHlavni"));
-    PanelCredits = as<TPanel>(findControl("PanelCredits"));
-    Credits = as<TImage>(findControl("Credits"));
-    TitulkyPanel = as<TPanel>(findControl("TitulkyPanel"));
-    Titulky = as<TImage>(findControl("Titulky"));
-    PanelSTextem = as<TPanel>(findControl("PanelSTextem"));
-    ScrollText = as<TImage>(findControl("ScrollText"));
-    PanelIntro = as<TPanel>(findControl("PanelIntro"));
-    Matrix = as<TImage>(findControl("Matrix"));
-    Logo = as<TImage>(findControl("Logo"));
-    DXDraw1 = as<TDXDraw>(findControl("DXDraw1"));
+    Loading = find<TImage>("Loading");
+    PanelMenu = find<TPanel>("PanelMenu");
+    ImageMenuPozadi = find<TImage>("ImageMenuPozadi");
+    TextHlavni = find<TImage>("TextHlavni");
+    PanelCredits = find<TPanel>("PanelCredits");
+    Credits = find<TImage>("Credits");
+    TitulkyPanel = find<TPanel>("TitulkyPanel");
+    Titulky = find<TImage>("Titulky");
+    PanelSTextem = find<TPanel>("PanelSTextem");
+    ScrollText = find<TImage>("ScrollText");
+    PanelIntro = find<TPanel>("PanelIntro");
+    Matrix = find<TImage>("Matrix");
+    Logo = find<TImage>("Logo");
     TimerTitulky = findTimer("TimerTitulky");
     TimerScrollText = findTimer("TimerScrollText");
     TimerScreen = findTimer("TimerScreen");
@@ -192,9 +149,9 @@ void TFormZAV::createSequences() {
                               application().pointer(), IntroTicks});
     strip_.emplace(InfoStripParts{*PanelSTextem, *ScrollText, *TextHlavni, StripPasses, MainStripShowing});
     std::array<TImage*, MenuEntryCount> highlights{};
-    for (size_t i = 0; i < MenuEntryCount; ++i) highlights[i] = as<TImage>(findControl(MenuHighlights[i]));
+    for (size_t i = 0; i < MenuEntryCount; ++i) highlights[i] = find<TImage>(MenuHighlights[i]);
     std::array<const TImage*, SongEntries.size()> songLines{};
-    for (size_t i = 0; i < SongEntries.size(); ++i) songLines[i] = as<TImage>(findControl(SongControls[i].songLine));
+    for (size_t i = 0; i < SongEntries.size(); ++i) songLines[i] = find<TImage>(SongControls[i].songLine);
     menu_.emplace(MenuParts{highlights, songLines, files_, player_, *strip_});
     credits_.emplace(CreditsParts{*PanelMenu, *PanelCredits, *TitulkyPanel, *Titulky, *PanelSTextem, *TimerScrollText,
                                   *TimerScreen, *TimerTitulky, TransitionTicks, CreditsOpening});
@@ -223,34 +180,34 @@ void TFormZAV::TimerIntroTimer() {
     if (IntroTicks == IntroSequence::BackdropTick) changePictures(introPictures(), menuPictures());
 }
 
-void TFormZAV::Clouds1MouseMove() { menu_->hover(0); }
-void TFormZAV::Intos1MouseMove() { menu_->hover(1); }
-void TFormZAV::Labyrinth1MouseMove() { menu_->hover(2); }
-void TFormZAV::LastCrusader1MouseMove() { menu_->hover(3); }
-void TFormZAV::Psycho1MouseMove() { menu_->hover(4); }
-void TFormZAV::CyberDream1MouseMove() { menu_->hover(5); }
-void TFormZAV::Friends1MouseMove() { menu_->hover(6); }
-void TFormZAV::Frail1MouseMove() { menu_->hover(7); }
-void TFormZAV::Inborn1MouseMove() { menu_->hover(8); }
-void TFormZAV::Toots1MouseMove() { menu_->hover(9); }
-void TFormZAV::Turrican1MouseMove() { menu_->hover(10); }
-void TFormZAV::DFactory1MouseMove() { menu_->hover(11); }
-void TFormZAV::Credits1MouseMove() { menu_->hover(12); }
-void TFormZAV::Mute1MouseMove() { menu_->hover(13); }
-void TFormZAV::Quit1MouseMove() { menu_->hover(14); }
+void TFormZAV::Clouds1MouseMove() { menu_->hover(menuEntry("Clouds1")); }
+void TFormZAV::Intos1MouseMove() { menu_->hover(menuEntry("Intos1")); }
+void TFormZAV::Labyrinth1MouseMove() { menu_->hover(menuEntry("Labyrinth1")); }
+void TFormZAV::LastCrusader1MouseMove() { menu_->hover(menuEntry("lastcrusader1")); }
+void TFormZAV::Psycho1MouseMove() { menu_->hover(menuEntry("Psycho1")); }
+void TFormZAV::CyberDream1MouseMove() { menu_->hover(menuEntry("Cyberdream1")); }
+void TFormZAV::Friends1MouseMove() { menu_->hover(menuEntry("Friends1")); }
+void TFormZAV::Frail1MouseMove() { menu_->hover(menuEntry("Frail1")); }
+void TFormZAV::Inborn1MouseMove() { menu_->hover(menuEntry("Inborn1")); }
+void TFormZAV::Toots1MouseMove() { menu_->hover(menuEntry("Toots1")); }
+void TFormZAV::Turrican1MouseMove() { menu_->hover(menuEntry("Turrican1")); }
+void TFormZAV::DFactory1MouseMove() { menu_->hover(menuEntry("DFactory1")); }
+void TFormZAV::Credits1MouseMove() { menu_->hover(menuEntry("Credits1")); }
+void TFormZAV::Mute1MouseMove() { menu_->hover(menuEntry("Mute1")); }
+void TFormZAV::Quit1MouseMove() { menu_->hover(menuEntry("Quit1")); }
 
-void TFormZAV::Clouds2Click() { clickSong(0); }
-void TFormZAV::Intos2Click() { clickSong(1); }
-void TFormZAV::Labyrinth2Click() { clickSong(2); }
-void TFormZAV::LastCrusader2Click() { clickSong(3); }
-void TFormZAV::Psycho2Click() { clickSong(4); }
-void TFormZAV::CyberDream2Click() { clickSong(5); }
-void TFormZAV::Friends2Click() { clickSong(6); }
-void TFormZAV::Frail2Click() { clickSong(7); }
-void TFormZAV::Inborn2Click() { clickSong(8); }
-void TFormZAV::Toots2Click() { clickSong(9); }
-void TFormZAV::Turrican2Click() { clickSong(10); }
-void TFormZAV::DFactory2Click() { clickSong(11); }
+void TFormZAV::Clouds2Click() { clickSong(menuEntry("Clouds2")); }
+void TFormZAV::Intos2Click() { clickSong(menuEntry("Intos2")); }
+void TFormZAV::Labyrinth2Click() { clickSong(menuEntry("Labyrinth2")); }
+void TFormZAV::LastCrusader2Click() { clickSong(menuEntry("LastCrusader2")); }
+void TFormZAV::Psycho2Click() { clickSong(menuEntry("Psycho2")); }
+void TFormZAV::CyberDream2Click() { clickSong(menuEntry("CyberDream2")); }
+void TFormZAV::Friends2Click() { clickSong(menuEntry("Friends2")); }
+void TFormZAV::Frail2Click() { clickSong(menuEntry("Frail2")); }
+void TFormZAV::Inborn2Click() { clickSong(menuEntry("Inborn2")); }
+void TFormZAV::Toots2Click() { clickSong(menuEntry("Toots2")); }
+void TFormZAV::Turrican2Click() { clickSong(menuEntry("Turrican2")); }
+void TFormZAV::DFactory2Click() { clickSong(menuEntry("DFactory2")); }
 
 // Every click puts the song's line in the strip: the main text goes before the module is loaded.
 void TFormZAV::clickSong(size_t entry) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen/BackgroundDecoding.h"
+#include "screen/ControlTable.h"
 #include "screen/Controls.h"
 #include "screen/DXDraw.h"
 #include "screen/Form.h"
@@ -20,8 +21,8 @@ namespace zav {
 class FileSystem;
 class PlaybackController;
 
-// The disk's one screen. The control tree is built from the screen table; every control and
-// timer has a named member, every bound event a method. Start-up, keyboard and closing are the
+// The disk's one screen. The control tree is built from the screen table; every bound event has
+// a method, named as the table spells it. Start-up, keyboard and closing are the
 // screen's own; every other handler forwards to the sequence or the controller that owns it.
 class TFormZAV final : public TForm {
 public:
@@ -30,55 +31,20 @@ public:
              BackgroundDecoding& decoding);
     ~TFormZAV() override;
 
+    // The control or timer of that name in the screen's table; never null: a name not in the
+    // table, or a control of another kind, throws std::logic_error naming it.
     TControl* findControl(std::string_view name) const;
+    template <typename T>
+    T* find(std::string_view name) const {
+        return as<T>(findControl(name));
+    }
     TTimer* findTimer(std::string_view name) const;
 
-    // Controls, in creation order.
+    // The controls and timers the disk's own code reads; the rest are reached through the
+    // sequences, or by name.
     TImage* Loading = nullptr;
     TPanel* PanelMenu = nullptr;
     TImage* ImageMenuPozadi = nullptr;
-    TImage* Clouds1 = nullptr;
-    TImage* Intos1 = nullptr;
-    TImage* Labyrinth1 = nullptr;
-    TImage* lastcrusader1 = nullptr;
-    TImage* Psycho1 = nullptr;
-    TImage* Cyberdream1 = nullptr;
-    TImage* Friends1 = nullptr;
-    TImage* Frail1 = nullptr;
-    TImage* Inborn1 = nullptr;
-    TImage* Toots1 = nullptr;
-    TImage* Turrican1 = nullptr;
-    TImage* DFactory1 = nullptr;
-    TImage* Clouds2 = nullptr;
-    TImage* Intos2 = nullptr;
-    TImage* Labyrinth2 = nullptr;
-    TImage* LastCrusader2 = nullptr;
-    TImage* Psycho2 = nullptr;
-    TImage* CyberDream2 = nullptr;
-    TImage* Friends2 = nullptr;
-    TImage* Frail2 = nullptr;
-    TImage* Inborn2 = nullptr;
-    TImage* Toots2 = nullptr;
-    TImage* Turrican2 = nullptr;
-    TImage* DFactory2 = nullptr;
-    TImage* Credits1 = nullptr;
-    TImage* Mute1 = nullptr;
-    TImage* Quit1 = nullptr;
-    TImage* Credits2 = nullptr;
-    TImage* Mute2 = nullptr;
-    TImage* Quit2 = nullptr;
-    TImage* Text1 = nullptr;
-    TImage* text2 = nullptr;
-    TImage* Text3 = nullptr;
-    TImage* text4 = nullptr;
-    TImage* text5 = nullptr;
-    TImage* text6 = nullptr;
-    TImage* Text7 = nullptr;
-    TImage* Text8 = nullptr;
-    TImage* Text9 = nullptr;
-    TImage* Text10 = nullptr;
-    TImage* Text11 = nullptr;
-    TImage* Text12 = nullptr;
     TImage* TextHlavni = nullptr;
     TPanel* PanelCredits = nullptr;
     TImage* Credits = nullptr;
@@ -89,9 +55,6 @@ public:
     TPanel* PanelIntro = nullptr;
     TImage* Matrix = nullptr;
     TImage* Logo = nullptr;
-    TDXDraw* DXDraw1 = nullptr;
-
-    // Timers, in creation order.
     TTimer* TimerTitulky = nullptr;
     TTimer* TimerScrollText = nullptr;
     TTimer* TimerScreen = nullptr;
@@ -119,7 +82,7 @@ public:
     // Intro.
     void TimerIntroTimer();
 
-    // Menu: the hover handlers and the song clicks share one routine each.
+    // Menu: each hover and song click is the menu's, for the entry its control stands in.
     void Clouds1MouseMove();
     void Intos1MouseMove();
     void Labyrinth1MouseMove();

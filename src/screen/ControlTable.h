@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,11 +54,11 @@ std::vector<std::unique_ptr<TControl>> buildControls(TForm& form, std::span<cons
 std::vector<std::unique_ptr<TTimer>> buildTimers(TimerScheduler& scheduler, std::span<const TimerRow> rows,
                                                  const HandlerLookup& handler);
 
-// The control's own type, checked.
+// The control's own type, checked; the error names the control.
 template <typename T>
 T* as(TControl* control) {
     auto* typed = dynamic_cast<T*>(control);
-    if (!typed) throw std::logic_error("control of the wrong kind");
+    if (!typed) throw std::logic_error("control " + std::string(control->name()) + " is of another kind");
     return typed;
 }
 

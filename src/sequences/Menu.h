@@ -15,15 +15,35 @@ class PlaybackController;
 
 inline constexpr size_t MenuEntryCount = SongEntries.size() + 3;
 
-// The highlights of the menu entries, top to bottom: the twelve songs, then Credits, Mute and Quit.
+// A menu entry's zone the pointer lights it from, and its highlight.
+struct MenuEntryControls {
+    std::string_view hotZone;
+    std::string_view highlight;
+};
+
+// The menu entries, top to bottom: the twelve songs, then Credits, Mute and Quit.
+inline constexpr std::array<MenuEntryControls, MenuEntryCount> MenuEntries = [] {
+    std::array<MenuEntryControls, MenuEntryCount> entries{};
+    for (size_t i = 0; i < SongEntries.size(); ++i) entries[i] = {SongControls[i].hotZone, SongControls[i].highlight};
+    entries[SongEntries.size()] = {"Credits1", "Credits2"};
+    entries[SongEntries.size() + 1] = {"Mute1", "Mute2"};
+    entries[SongEntries.size() + 2] = {"Quit1", "Quit2"};
+    return entries;
+}();
+
 inline constexpr std::array<std::string_view, MenuEntryCount> MenuHighlights = [] {
     std::array<std::string_view, MenuEntryCount> names{};
-    for (size_t i = 0; i < SongEntries.size(); ++i) names[i] = SongControls[i].highlight;
-    names[SongEntries.size()] = "Credits2";
-    names[SongEntries.size() + 1] = "Mute2";
-    names[SongEntries.size() + 2] = "Quit2";
+    for (size_t i = 0; i < MenuEntryCount; ++i) names[i] = MenuEntries[i].highlight;
     return names;
 }();
+
+// The place among MenuEntries (and SongEntries, for a song) of the entry a hot zone or highlight
+// belongs to. Any other name does not compile.
+consteval size_t menuEntry(std::string_view control) {
+    for (size_t i = 0; i < MenuEntryCount; ++i)
+        if (MenuEntries[i].hotZone == control || MenuEntries[i].highlight == control) return i;
+    throw "not a control of the menu";
+}
 
 // What the menu moves and uses. All of it outlives the sequence.
 struct MenuParts {

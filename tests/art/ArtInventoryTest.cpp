@@ -16,6 +16,7 @@
 #include "assets/EmbeddedAssets.h"
 #include "music/Catalogue.h"
 #include "screen/PngDecoder.h"
+#include "sequences/Menu.h"
 #include "sequences/MenuSongControls.h"
 
 using namespace zav;
@@ -211,23 +212,7 @@ TEST(LetteringPlacement, rollFrameAreaOfTheCreditsBackgroundIsBlack) {
 
 // ---------------------------------------------------------------------------------------------
 
-struct MenuEntryCase {
-    std::string_view hotZone;
-    std::string_view highlight;
-};
-
-std::vector<MenuEntryCase> menuEntries() {
-    std::vector<MenuEntryCase> entries;
-    for (const MenuSongControls& song : SongControls) entries.push_back({song.hotZone, song.highlight});
-    entries.push_back({"Credits1", "Credits2"});
-    entries.push_back({"Mute1", "Mute2"});
-    entries.push_back({"Quit1", "Quit2"});
-    return entries;
-}
-
-void PrintTo(const MenuEntryCase& c, std::ostream* os) { *os << c.highlight; }
-
-class MenuEntry : public testing::TestWithParam<MenuEntryCase> {};
+class MenuEntry : public testing::TestWithParam<MenuEntryControls> {};
 
 TEST_P(MenuEntry, titleLiesInsideItsHotZoneAndHighlight) {
     Box hot = rectangleOf(GetParam().hotZone);
@@ -249,7 +234,7 @@ TEST_P(MenuEntry, highlightLettersCoverExactlyTheTitlesLetters) {
     EXPECT_EQ(mismatches, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inventory, MenuEntry, testing::ValuesIn(menuEntries()),
+INSTANTIATE_TEST_SUITE_P(Inventory, MenuEntry, testing::ValuesIn(MenuEntries),
                          [](const auto& info) { return std::string(info.param.highlight); });
 
 // A title narrower than its hot zone lights while the pointer is over empty black beside it.

@@ -10,7 +10,7 @@ TEST(AutoSize, APictureCopySizesTheStripAndLeavesItsPlace) {
     disk.startInMenu();
     TFormZAV& f = disk.form();
     disk.ticks(10);
-    f.ScrollText->setPicture(f.Text1->picture());
+    f.ScrollText->setPicture(f.find<TImage>("Text1")->picture());
     EXPECT_EQ(f.ScrollText->bounds(), (Rect{383, 0, 642, 38}));
     f.ScrollText->setPicture(f.TextHlavni->picture());
     EXPECT_EQ(f.ScrollText->bounds(), (Rect{383, 0, 14171, 37}));
@@ -20,8 +20,8 @@ TEST(AutoSize, WithoutItTheControlKeepsItsSize) {
     DiskFixture disk;
     ASSERT_TRUE(disk.create());
     TFormZAV& f = disk.form();
-    f.Text1->setPicture(f.text2->picture());
-    EXPECT_EQ(f.Text1->bounds(), (Rect{608, 16, 33, 33}));
+    f.find<TImage>("Text1")->setPicture(f.find<TImage>("text2")->picture());
+    EXPECT_EQ(f.find<TImage>("Text1")->bounds(), (Rect{608, 16, 33, 33}));
 }
 
 TEST(FillParent, AHiddenControlIsAlignedOnlyWhenShown) {
@@ -43,6 +43,6 @@ TEST(FillParent, FillingWinsOverAutomaticSizing) {
     DiskFixture disk;
     ASSERT_TRUE(disk.create());
     TFormZAV& f = disk.form();
-    f.ImageMenuPozadi->setPicture(f.Text1->picture());
+    f.ImageMenuPozadi->setPicture(f.find<TImage>("Text1")->picture());
     EXPECT_EQ(f.ImageMenuPozadi->bounds(), (Rect{0, 0, 640, 480}));
 }

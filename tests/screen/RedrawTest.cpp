@@ -111,7 +111,7 @@ TEST_F(RedrawTest, ChangesInsideAHiddenPanelRedrawNothing) {
 }
 
 TEST_F(RedrawTest, SettingAValueAlreadyHeldRedrawsNothing) {
-    f->Clouds2->setVisible(false);
+    f->findControl("Clouds2")->setVisible(false);
     f->PanelMenu->setVisible(true);
     f->ScrollText->setLeft(f->ScrollText->left());
     f->PanelCredits->setEnabled(true);

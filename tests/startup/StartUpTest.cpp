@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include "DiskFixture.h"
 #include "screen/ScreenPictures.h"
@@ -177,4 +179,23 @@ TEST(StartUpOrder, StopsAtTheFirstMissingFile) {
     DiskFixture disk(recording);
     EXPECT_FALSE(disk.create());
     EXPECT_EQ(recording.asked, (std::vector<std::string>{"MUSICDAT/clouds.zav", "MUSICDAT/intots.zav"}));
+}
+
+// A name the table lacks, or a control taken as another kind, is a fault of the code: the error
+// says which name.
+TEST(StartUp, ALookupThatFailsNamesWhatItLookedFor) {
+    DiskFixture disk;
+    ASSERT_TRUE(disk.create());
+    const TFormZAV& f = disk.form();
+    const auto messageOf = [](const auto& lookup) {
+        try {
+            lookup();
+        } catch (const std::logic_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("nothing thrown");
+    };
+    EXPECT_EQ(messageOf([&] { f.findControl("Clouds3"); }), "no control named Clouds3");
+    EXPECT_EQ(messageOf([&] { f.findTimer("TimerClouds"); }), "no timer named TimerClouds");
+    EXPECT_EQ(messageOf([&] { f.find<TPanel>("Clouds2"); }), "control Clouds2 is of another kind");
 }
