@@ -5,8 +5,8 @@ rest in turn, a stretch of 15-30 seconds at a time, so that about five channels
 sound at once and the instrumentation changes as a listener expects; at its
 climaxes the whole band plays. Stretches begin with sections, and a section that
 returns rests the layers it rested before, so that it comes back as the same bars."""
-from score import EXTENDED, STEPS_PER_BAR, TONE_PORTA
-from xm import KEY_OFF, Cell
+from .score import EXTENDED, STEPS_PER_BAR, TONE_PORTA
+from .xm import KEY_OFF, Cell
 
 STRETCH_SECONDS = 20
 

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Print, per piece, the figures a listener's ear is judged by (needs python3-numpy).
 
-    /usr/bin/python3 tools/music/figures.py            # all pieces of assets/music
-    /usr/bin/python3 tools/music/figures.py toots.zav  # only these files
-    /usr/bin/python3 tools/music/figures.py --real     # the listener's table beside real modules
-    /usr/bin/python3 tools/music/figures.py --similarity toots.zav build/real-modules/x.xm
+    python3 -m tools.music figures            # all pieces of assets/music
+    python3 -m tools.music figures toots.zav  # only these files
+    python3 -m tools.music figures --real     # the listener's table beside real modules
+    python3 -m tools.music figures --similarity toots.zav build/real-modules/x.xm
 
 --real measures every piece and every human-made module that tools/music/real_modules.sh
 fetched into build/real-modules (those that play a minute or more) by the figures of
@@ -20,15 +20,14 @@ bar-by-bar self-similarity: a white cell where bars i and j hold the same notes,
 share none, blue lines every 16 bars) into build/music-views/<name>-similarity.png: returning
 sections show as white diagonals, passages that stay alike as blocks."""
 import os
-import sys
 
 import numpy as np
 
-import openmpt
-from xmread import Module
+from . import openmpt
+from .songs import ROOT
+from .xmread import Module
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-MUSIC = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "music")
+MUSIC = os.path.join(ROOT, "assets", "music")
 RATE = openmpt.RATE
 RISERS = ("riser", "sweep", "rumble", "steam", "siren")
 
@@ -114,7 +113,7 @@ def _real_measures(real_dir, listener):
     """The real modules' figures, kept beside them until the listener's definitions change."""
     import hashlib
     import json
-    import writing
+    from . import writing
     digest = hashlib.sha256()
     for module in (listener, writing):
         with open(module.__file__, "rb") as f:
@@ -143,8 +142,8 @@ def _real_measures(real_dir, listener):
 
 
 def real_table(files):
-    import listener
-    real_dir = os.path.join(os.path.dirname(os.path.dirname(HERE)), "build", "real-modules")
+    from . import listener
+    real_dir = os.path.join(ROOT, "build", "real-modules")
     if not os.path.isdir(real_dir):
         raise SystemExit(f"no {real_dir}: run tools/music/real_modules.sh first")
     names = [n for n, _ in listener.FIGURES]
@@ -167,9 +166,9 @@ def real_table(files):
 
 
 def similarity_pictures(files):
-    import listener
-    import views
-    import writing
+    from . import listener
+    from . import views
+    from . import writing
     os.makedirs(views.OUT, exist_ok=True)
     for f in files:
         play = listener.Play(f if os.sep in f else os.path.join(MUSIC, f))
@@ -185,13 +184,22 @@ def similarity_pictures(files):
         print(f"{path}: {len(sim)} bars")
 
 
+def add_arguments(parser):
+    parser.add_argument("files", nargs="*", metavar="file",
+                        help="modules, by name in assets/music or by path; all of assets/music when none")
+    which = parser.add_mutually_exclusive_group()
+    which.add_argument("--real", action="store_true", help="the listener's table beside real modules")
+    which.add_argument("--similarity", action="store_true", help="draw which bars return, a picture a file")
+    parser.set_defaults(run=main)
+
+
 def main(args):
-    files = [a for a in args if not a.startswith("--")]
-    if "--similarity" in args:
+    files = args.files
+    if args.similarity:
         similarity_pictures(files)
         return
     files = files or sorted(f for f in os.listdir(MUSIC) if f.endswith(".zav"))
-    if "--real" in args:
+    if args.real:
         real_table(files)
         return
     print(f"{'file':13} {'restarts/min':>12} {'side dB':>8} {'DC':>7} {'LRA dB':>7} {'slides':>7} "
@@ -205,7 +213,3 @@ def main(args):
         print(f"{os.path.basename(f):13} {restarts / minutes:12.1f} {side_db:8.1f} {dc:7.4f} {lra:7.1f} {slides:7d} "
               f"{vol_slides:9d} {volumes:7d} {100 * band:8.2f} {rep:7.3f}", flush=True)
 
-
-if __name__ == "__main__":
-    sys.path.insert(0, HERE)
-    main(sys.argv[1:])

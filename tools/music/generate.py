@@ -1,36 +1,31 @@
-#!/usr/bin/python3
 """Compose the disk's thirteen modules and write them as XM files.
 
-    /usr/bin/python3 tools/music/generate.py              # write assets/music/*.zav
-    /usr/bin/python3 tools/music/generate.py --calibrate  # also re-measure levels.tsv
-    /usr/bin/python3 tools/music/generate.py psycho theme  # only the named pieces
-    /usr/bin/python3 tools/music/generate.py --no-pictures # without spectrograms and loudness curves
+    python3 -m tools.music generate                # write assets/music/*.zav
+    python3 -m tools.music generate --calibrate    # also re-measure levels.tsv
+    python3 -m tools.music generate psycho theme   # only the named pieces
+    python3 -m tools.music generate --no-pictures  # without spectrograms and loudness curves
 """
-import importlib
 import os
-import sys
+
+from . import songs
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-OUT = os.path.join(ROOT, "assets", "music")
+OUT = os.path.join(songs.ROOT, "assets", "music")
 LEVELS = os.path.join(HERE, "levels.tsv")
-PIECES = ["clouds", "intos", "labyrinth", "lcrusade", "psycho", "cyber_dream", "friends",
-          "frail_love", "inborn", "toots", "turrican", "dfactory", "theme"]
 
 TARGET_RMS_DB = -24.0
 PEAK_LIMIT_DB = -1.5
 DEFAULT_GLOBAL_VOLUME = 56
 
-sys.path.insert(0, HERE)
-
 
 def read_levels():
     levels = {}
     if os.path.exists(LEVELS):
-        for line in open(LEVELS):
-            if line.strip() and not line.startswith("file"):
-                name, volume = line.split("\t")
-                levels[name] = int(volume)
+        with open(LEVELS) as f:
+            for line in f:
+                if line.strip() and not line.startswith("file"):
+                    name, volume = line.split("\t")
+                    levels[name] = int(volume)
     return levels
 
 
@@ -41,8 +36,8 @@ def write_levels(levels):
             f.write(f"{name}\t{levels[name]}\n")
 
 
-def build(name, global_volume):
-    piece = importlib.import_module(f"pieces.{name}").compose()
+def build(module, global_volume):
+    piece = module.compose()
     path = os.path.join(OUT, piece.file)
     size = piece.write(path, global_volume)
     return piece, path, size
@@ -54,30 +49,40 @@ def calibrated(volume, m):
     return max(1, min(160, int(volume * 10 ** (gain_db / 20))))
 
 
+def add_arguments(parser):
+    parser.add_argument("pieces", nargs="*", metavar="piece",
+                        help="only these pieces (their module names in pieces/); all when none")
+    parser.add_argument("--calibrate", action="store_true", help="also re-measure the levels (levels.tsv)")
+    parser.add_argument("--no-pictures", dest="pictures", action="store_false",
+                        help="without spectrograms and loudness curves")
+    parser.set_defaults(run=main)
+
+
 def main(args):
-    calibrate = "--calibrate" in args
-    pictures = "--no-pictures" not in args
-    only = [a for a in args if not a.startswith("--")]
+    calibrate, pictures, only = args.calibrate, args.pictures, args.pieces
+    modules = songs.piece_modules()
+    unknown = [name for name in only if name not in modules]
+    if unknown:
+        raise SystemExit(f"no piece named {', '.join(unknown)}; the pieces: {', '.join(modules)}")
     levels = read_levels()
     rows = []
     os.makedirs(OUT, exist_ok=True)
-    for name in PIECES:
+    for name, module in modules.items():
         if only and name not in only:
             continue
-        module = importlib.import_module(f"pieces.{name}")
-        piece, path, size = build(name, levels.get(module.FILE, DEFAULT_GLOBAL_VOLUME))
+        piece, path, size = build(module, levels.get(module.FILE, DEFAULT_GLOBAL_VOLUME))
         if calibrate:
-            from openmpt import measure
+            from .openmpt import measure
             # From the default: above 64 only samples below the format's most grow, so an old
             # level far above 64 may change nothing.
             volume = DEFAULT_GLOBAL_VOLUME
             for _ in range(3):
                 volume = calibrated(volume, measure(path))
-                piece, path, size = build(name, volume)
+                piece, path, size = build(module, volume)
             levels[piece.file] = volume
         rows.append(piece)
         if pictures:
-            import views
+            from . import views
             views.write(piece, path)
         print(f"{piece.file:13} {piece.title:15} {piece.bpm:4} bpm  {piece.key.name():12} "
               f"{piece.duration():7.2f} s  {size / 1024:6.1f} KiB  {len(piece.instruments)} instruments")
@@ -89,6 +94,3 @@ def main(args):
             for p in rows:
                 f.write(f"{p.file}\t{p.title}\t{p.bpm}\t{p.key.name()}\n")
 
-
-if __name__ == "__main__":
-    main(sys.argv[1:])

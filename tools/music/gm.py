@@ -14,8 +14,8 @@ import os
 
 import numpy as np
 
-import sf2
-from xm import Instrument, Sample
+from . import sf2
+from .xm import Instrument, Sample
 
 BANK = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 BASE = 8363.0          # the rate that plays C-4 at relative note 0

@@ -2,7 +2,7 @@
 by the smallest steps from the chord before."""
 import itertools
 
-from theory import Chord, nearest
+from .theory import Chord, nearest
 
 
 def _candidates(pcs, size, center):

@@ -1,5 +1,5 @@
 """Ready-made synthesised instrument shapes for the chip pieces; each tunes them with its own parameters."""
-from synth import adsr, instrument, one_shot, tonal
+from .synth import adsr, instrument, one_shot, tonal
 
 
 def drum(name, data, bits=16, volume=64, panning=128):

@@ -10,8 +10,8 @@ from collections import Counter
 
 import numpy as np
 
-import writing
-from openmpt import RATE, _lib
+from . import writing
+from .openmpt import RATE, _lib
 
 STEP = RATE // 100
 AUDIBLE = 10 ** (-60 / 20)

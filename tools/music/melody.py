@@ -14,9 +14,9 @@ is played the same way wherever it returns."""
 import re
 import zlib
 
-from parts import EXTENDED, NOTE_DELAY, PANNING, VIBRATO
-from score import GLIDE_SECONDS, STEPS_PER_BAR
-from theory import pitch_class
+from .parts import EXTENDED, NOTE_DELAY, PANNING, VIBRATO
+from .score import GLIDE_SECONDS, STEPS_PER_BAR
+from .theory import pitch_class
 
 _TOKEN = re.compile(r"^(r|[A-G](?:#|b)?-?\d):(\d+)$")
 

@@ -3,9 +3,9 @@
 Every part gets the section (its first row, bar count and chords) and writes
 notes relative to the chords, so bass, chords and tunes always agree.
 """
-from score import GLIDE_SECONDS, STEPS_PER_BAR
-from harmony import suspended, voicing
-from theory import nearest
+from .score import GLIDE_SECONDS, STEPS_PER_BAR
+from .harmony import suspended, voicing
+from .theory import nearest
 
 LEVELS = {"X": 64, "x": 50, "o": 34, "g": 22}
 

@@ -7,11 +7,11 @@ section marked flexible) is chosen to make the whole run last that long.
 import copy
 import math
 
-import arrange
-from parts import GLOBAL_VOL
-from score import SCOOP_LONGEST, SPEED, STEPS_PER_BAR, Score
-from theory import Key
-from xm import write_xm
+from . import arrange, songs
+from .parts import GLOBAL_VOL
+from .score import SCOOP_LONGEST, SPEED, STEPS_PER_BAR, Score
+from .theory import Key
+from .xm import write_xm
 
 
 class Section:
@@ -89,12 +89,14 @@ def fit_tempo(bars, flexible, wish, target):
 
 
 class Piece:
-    def __init__(self, title, file, tonic, mode, tempo, time, channels):
-        self.title = title
+    def __init__(self, file, tonic, mode, tempo, channels):
+        """The title and the playing time are the song's, as assets/songs.tsv gives them."""
+        song = songs.song(file)
+        self.title = song["title"]
         self.file = file
         self.key = Key(tonic, mode)
         self.wish = tempo
-        minutes, secs = time.split(":")
+        minutes, secs = song["time"].split(":")
         self.target = int(minutes) * 60 + int(secs)
         self.channels = channels
         self.sections = []

@@ -1,7 +1,7 @@
 """The song as a grid of tracker cells, cut into XM patterns at the end."""
 import math
 
-from xm import KEY_OFF, Cell
+from .xm import KEY_OFF, Cell
 
 PANNING, TONE_PORTA, VOL_SLIDE, EXTENDED = 0x8, 0x3, 0xA, 0xE   # the format's effects used here
 NOTE_DELAY, FINE_VOL_UP, FINE_VOL_DOWN = 0xD0, 0xA0, 0xB0       # E sub-commands

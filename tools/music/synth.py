@@ -8,7 +8,7 @@ so they play at their natural pitch on C-4.
 import math
 import random
 
-from xm import Instrument, Sample
+from .xm import Instrument, Sample
 
 TAU = 2 * math.pi
 BASE = 8363.0

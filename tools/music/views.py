@@ -9,7 +9,7 @@ import zlib
 
 import numpy as np
 
-import openmpt
+from . import openmpt
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "build", "music-views")

@@ -4,10 +4,10 @@ in echo and a breathing flute that sings the tune.
 Form: intro, A (the tune), B (it rises), A, bridge (bells alone over borrowed chords),
 and back to A. The hook: a falling third and a leap to the fifth over Dmaj7, sighing
 down to E over the lydian E major."""
-import gm
-from melody import Feel, Tune, play
-from parts import arpeggio, bass, drums, pad as pad_part
-from piece import Piece
+from .. import gm
+from ..melody import Feel, Tune, play
+from ..parts import arpeggio, bass, drums, pad as pad_part
+from ..piece import Piece
 
 FILE = "clouds.zav"
 PAD1, PAD2, PAD3, PAD4, SUB, BELL, BELL_ECHO, LEAD, LEAD_ECHO, SHAKER, ANSWER = range(11)
@@ -36,7 +36,7 @@ BRIDGE_PROGRESSION = ["vi7", "IVmaj7", "bVImaj7", "bVII", "vi7", "IVmaj7", "ii7"
 
 
 def compose():
-    p = Piece("Clouds", FILE, "D", "major", 70, "3:12", channels=11)
+    p = Piece(FILE, "D", "major", 70, channels=11)
     p.pan({SUB: 128, BELL: 72, BELL_ECHO: 200, LEAD: 112, LEAD_ECHO: 176, SHAKER: 168, ANSWER: 60})
     p.section("intro", 8, ["Imaj7", "II", "Imaj7", "II", "vi7", "bVII", "IVmaj7", "Vsus4 V"], level=0.75)
     p.section("A", 16, A_PROGRESSION, level=0.88)

@@ -5,10 +5,10 @@ Form: intro (the bell plays the hook), verse, chorus, verse, chorus, a dreamy
 bridge over sevenths, the last chorus with the bell answering the lead, and back
 to the verse. The hook: two B pickups leaping to E, a turn
 and a leap to G over C, then up to B and down to G over G."""
-import gm
-from melody import Feel, Tune, play
-from parts import arpeggio, bass, drums, pad as pad_part, stabs
-from piece import Piece
+from .. import gm
+from ..melody import Feel, Tune, play
+from ..parts import arpeggio, bass, drums, pad as pad_part, stabs
+from ..piece import Piece
 
 FILE = "cyber_dr.zav"
 KICK, SNARE, HAT, TOM, BASS, STAB1, STAB2, STAB3, STAB4, LEAD, ECHO, ARP, CYM = range(13)
@@ -57,7 +57,7 @@ FILLS = {"verse": "........x.x.o.o.", "chorus": "....x.x.x.o.o.o.", "bridge": "x
 
 
 def compose():
-    p = Piece("Cyber Dream", FILE, "E", "minor", 112, "3:20", channels=13)
+    p = Piece(FILE, "E", "minor", 112, channels=13)
     p.pan({KICK: 128, SNARE: 120, HAT: 168, TOM: 88, BASS: 128, LEAD: 112, ECHO: 184, ARP: 72, CYM: 152})
     p.section("intro", 8, ["i", "bVI", "bIII", "bVII", "bVI", "bIII", "iv", "V"], level=0.78)
     p.section("verse", 16, VERSE_PROGRESSION, level=0.86)

@@ -6,10 +6,10 @@ Form: intro, A (the riff, planed a semitone up and turned through the chords),
 B (the siren's theme), halt, A, B' (the riff joins the siren), and back to A.
 The hook: the riff, F hammered in sixteenths with the phrygian G flat against
 it, up to the minor third; its second bar falls E flat, C, D flat, C."""
-import gm
-from melody import Feel, Tune, play
-from parts import arpeggio, bass, drums, pad as pad_part, swell
-from piece import Piece
+from .. import gm
+from ..melody import Feel, Tune, play
+from ..parts import arpeggio, bass, drums, pad as pad_part, swell
+from ..piece import Piece
 
 FILE = "dfactory.zav"
 KICK, SNARE, METAL, HISS, ANVIL, BASS, GRIND, LEAD, ECHO, PAD1, PAD2, PAD3, FX = range(13)
@@ -56,7 +56,7 @@ HALT_PROGRESSION = ["bVI", "bII", "iv", "bvii", "bVI", "bII", "bvii", "bII"]
 
 
 def compose():
-    p = Piece("DFactory", FILE, "F", "phrygian", 118, "2:36", channels=13)
+    p = Piece(FILE, "F", "phrygian", 118, channels=13)
     p.pan({KICK: 128, SNARE: 116, METAL: 176, HISS: 84, ANVIL: 64, BASS: 128, GRIND: 96, LEAD: 140, ECHO: 72, FX: 176})
     p.section("intro", 8, ["i", "i", "bII", "i"], level=0.78)
     p.section("A", 16, RIFF_PROGRESSION, level=0.9)

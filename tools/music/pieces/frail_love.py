@@ -5,10 +5,10 @@ only once the song has found its feet.
 Form: intro (the piano plays the chorus hook), verse, chorus, verse' (brushes and
 strings join), chorus, bridge (turning towards F), chorus2 a tone higher, and back to
 the verse. The hook: up a sixth and down the scale to the root, the same a step higher."""
-import gm
-from melody import Feel, Tune, play
-from parts import arpeggio, bass, drums, pad as pad_part
-from piece import Piece
+from .. import gm
+from ..melody import Feel, Tune, play
+from ..parts import arpeggio, bass, drums, pad as pad_part
+from ..piece import Piece
 
 FILE = "frailove.zav"
 PIANO, PIANO2, BASS, STR1, STR2, STR3, STR4, LEAD, ECHO, KICK, BRUSH, COUNTER = range(12)
@@ -48,7 +48,7 @@ FILLS = {"verse'": "g...o...x.g.xgxg", "chorus": "o.g.x.g.xgxgrrrr", "bridge": "
 
 
 def compose():
-    p = Piece("Frail Love", FILE, "Eb", "major", 72, "2:52", channels=12)
+    p = Piece(FILE, "Eb", "major", 72, channels=12)
     p.pan({PIANO: 104, PIANO2: 160, BASS: 128, LEAD: 120, ECHO: 184, KICK: 128, BRUSH: 152, COUNTER: 80})
     p.section("intro", 4, ["IVmaj7", "V", "iii7 vi7", "ii7 V7"], level=0.75)
     p.section("verse", 8, VERSE_PROGRESSION, level=0.82)

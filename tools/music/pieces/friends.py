@@ -5,10 +5,10 @@ organ answers.
 Form: intro, A (the riff), A, B (chorus), A, bridge (ii-V's towards G), B' (the
 chorus with the whole band), A, and back to the first A. The hook: a bar running up
 to the blue fifth and back down to E, and a bar of mixolydian answer over A7."""
-import gm
-from melody import Feel, Tune, play
-from parts import bass, drums, stabs
-from piece import Piece
+from .. import gm
+from ..melody import Feel, Tune, play
+from ..parts import bass, drums, stabs
+from ..piece import Piece
 
 FILE = "friends.zav"
 KICK, SNARE, HAT, BASS, CLAV1, CLAV2, CLAV3, HORN, HORN2, ORGAN, PERC = range(11)
@@ -45,7 +45,7 @@ SNARE_FILLS = {"A": "....X..g.gx.XxXx", "B": "X.g.XgxgX.xXgXXr", "bridge": "..xg
 
 
 def compose():
-    p = Piece("Friends", FILE, "E", "dorian", 104, "2:15", channels=11)
+    p = Piece(FILE, "E", "dorian", 104, channels=11)
     p.pan({KICK: 128, SNARE: 120, HAT: 168, BASS: 128, CLAV1: 72, CLAV2: 88, CLAV3: 104, HORN: 150, HORN2: 184, ORGAN: 96, PERC: 196})
     p.section("intro", 2, ["i7", "IV7"], level=0.8)
     p.section("A", 8, VERSE_CHORDS, level=0.88)

@@ -7,10 +7,10 @@ B (a slow swelling line over moving chords), break, A, B' (the stab answers
 the line), outro, and back to A. The hook: the riff, root and minor third
 stabbed in sixteenths, the first bar reaching up to the seventh, the second
 falling back through the sixth."""
-import gm
-from melody import Feel, Tune, play
-from parts import arpeggio, bass, drums, stabs, swell
-from piece import Piece
+from .. import gm
+from ..melody import Feel, Tune, play
+from ..parts import arpeggio, bass, drums, stabs, swell
+from ..piece import Piece
 
 FILE = "inborn.zav"
 KICK, CLAP, HAT, OHAT, RIDE, BASS, SEQ, SEQ_ECHO, STAB1, STAB2, LEAD, FX, ANSWER = range(13)
@@ -42,7 +42,7 @@ BREAK_PROGRESSION = ["bVI", "iv7", "bIII", "bVII", "bVI", "iv7", "bII", "V"]
 
 
 def compose():
-    p = Piece("Inborn", FILE, "G", "minor", 132, "3:00", channels=13)
+    p = Piece(FILE, "G", "minor", 132, channels=13)
     p.pan({KICK: 128, CLAP: 120, HAT: 164, OHAT: 96, RIDE: 184, BASS: 128, SEQ: 84, SEQ_ECHO: 196, STAB1: 88, STAB2: 168, LEAD: 136, FX: 100, ANSWER: 60})
     p.section("intro", 16, ["i", "i", "i", "i", "i", "i", "bVI", "bVII"], level=0.78)
     p.section("A", 16, RIFF_PROGRESSION, level=0.9)

@@ -6,11 +6,11 @@ chorus once more, cut short, with the whole band, then back to the verse. The ve
 arpeggio tune, a broken chord climbed and turned in every bar; the chorus hook
 leaps G-D-G in dotted eighths and runs up to B, then turns F sharp-A-F sharp
 over D and holds the D."""
-import synth
-from kit import drum, osc
-from melody import Feel, Tune, play
-from parts import bass, chip_chords, drums
-from piece import Piece
+from .. import synth
+from ..kit import drum, osc
+from ..melody import Feel, Tune, play
+from ..parts import bass, chip_chords, drums
+from ..piece import Piece
 
 FILE = "intots.zav"
 KICK, SNARE, HAT, BASS, CHORD, LEAD, ECHO, HARM = range(8)
@@ -53,7 +53,7 @@ FILLS = {"verse": "....x.x.xxx.xxxx", "chorus": "x.x.x.xxx.x.xxxx", "bridge": ".
 
 
 def compose():
-    p = Piece("Intos", FILE, "G", "major", 140, "2:24", channels=8)
+    p = Piece(FILE, "G", "major", 140, channels=8)
     p.pan({KICK: 128, SNARE: 116, HAT: 192, BASS: 128, CHORD: 48, LEAD: 140, ECHO: 224, HARM: 204})
     p.section("intro", 4, ["I", "V", "IV", "V"], level=0.72)
     p.section("verse", 16, VERSE_PROGRESSION, level=0.84)

@@ -5,10 +5,10 @@ Form: intro, A (the hook on the saw lead), B (a longer line over a circle of
 fifths), break, build, A, B' (the whole band, closing home), outro, and back to
 A. The hook: three-three-two syncopation circling the fifth of A minor, then a
 bar that falls through F major to its third."""
-import gm
-from melody import Feel, Tune, play
-from parts import arpeggio, bass, drums, pad as pad_part, stabs, swell
-from piece import Piece
+from .. import gm
+from ..melody import Feel, Tune, play
+from ..parts import arpeggio, bass, drums, pad as pad_part, stabs, swell
+from ..piece import Piece
 
 FILE = "labyrint.zav"
 KICK, CLAP, HAT, OHAT, BASS, ARP, ARP_ECHO, STAB1, STAB2, STAB3, STAB4, LEAD, FX = range(13)
@@ -44,7 +44,7 @@ BREAK_PROGRESSION = ["bVImaj7", "bVII", "i", "i", "iv7", "bVII", "bIIImaj7", "II
 
 
 def compose():
-    p = Piece("Labyrinth", FILE, "A", "minor", 124, "3:30", channels=13)
+    p = Piece(FILE, "A", "minor", 124, channels=13)
     p.pan({KICK: 128, CLAP: 120, HAT: 168, OHAT: 92, BASS: 128, ARP: 76, ARP_ECHO: 192, LEAD: 140, FX: 112})
     walk = ["i", "i", "bVI", "bVI", "bIII", "bIII", "bVII", "bVII"]
     p.section("intro", 16, walk, level=0.78)

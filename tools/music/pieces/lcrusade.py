@@ -6,10 +6,10 @@ Form: intro (horn calls), A (the fanfare), B (glory), A, bridge (towards E minor
 A' and B' a tone higher, coda, whose A major is D minor's dominant: back to the first
 A. The hook: a dotted call up a fourth to the tonic, and a climb to the third that
 falls back through the tonic onto bVI's root."""
-import gm
-from melody import Feel, Tune, play
-from parts import arpeggio, bass, drums, pad as pad_part
-from piece import Piece
+from .. import gm
+from ..melody import Feel, Tune, play
+from ..parts import arpeggio, bass, drums, pad as pad_part
+from ..piece import Piece
 
 FILE = "lcrusade.zav"
 TIMP, DRUM, CYM, LOW, STR1, STR2, STR3, STR4, BRASS, BRASS2, OSTINATO, CHOIR1, CHOIR2, CHOIR3 = range(14)
@@ -51,7 +51,7 @@ TIMP_FILLS = {"A": "x.x.x.x.XrXrXXXX", "B": "X...x.x.XrXrXrrr", "A'": "x.xxx.xxX
 
 
 def compose():
-    p = Piece("Last Crusader", FILE, "D", "minor", 88, "3:05", channels=14)
+    p = Piece(FILE, "D", "minor", 88, channels=14)
     p.pan({TIMP: 112, DRUM: 148, CYM: 176, LOW: 120, BRASS: 150, BRASS2: 104, OSTINATO: 76, CHOIR1: 72, CHOIR2: 128, CHOIR3: 184})
     e_minor = ("E", "minor")
     p.section("intro", 8, ["i", "i", "bVI", "V"], level=0.72)

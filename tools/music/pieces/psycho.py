@@ -4,10 +4,10 @@ an acid riff, a phrygian lead with dotted echo, a breakdown and a snare-roll bui
 Form: intro, A (acid riff), B (lead theme), break, build, A, B' (the acid joins
 the lead), outro, and back to A. The hook: a bar that circles the tonic in
 sixteenths and a bar that climbs to the octave's third and falls back."""
-import gm
-from melody import Feel, Tune, play
-from parts import arpeggio, bass, drums, pad as pad_part, swell
-from piece import Piece
+from .. import gm
+from ..melody import Feel, Tune, play
+from ..parts import arpeggio, bass, drums, pad as pad_part, swell
+from ..piece import Piece
 
 FILE = "psycho.zav"
 KICK, BASS, HAT, OHAT, CLAP, LEAD, ECHO, ARP, PAD1, PAD2, PAD3, FX = range(12)
@@ -40,7 +40,7 @@ BREAK = Tune("F#4:8 A4:4 D5:4 | B4:16 | A4:8 C#5:8 | F#4:16 | F#4:8 A4:4 D5:4 | 
 
 
 def compose():
-    p = Piece("Psycho", FILE, "F#", "phrygian", 145, "2:40", channels=12)
+    p = Piece(FILE, "F#", "phrygian", 145, channels=12)
     p.pan({KICK: 128, BASS: 128, HAT: 172, OHAT: 88, CLAP: 120, LEAD: 136, ECHO: 72, ARP: 84, FX: 164})
     drone = ["i", "i", "i", "bII", "i", "i", "vii", "bII"]
     p.section("intro", 8, drone, level=0.8)

@@ -4,10 +4,10 @@ a minor middle part and the theme again, crowned a tone higher, over a steady ma
 Form: intro (the horn announces the hook), A, B (the middle, in D minor and through
 borrowed B flat minor), A, crown (the hook in G), and back to A. The hook: up a
 fifth from the tonic, down the scale to the third and up the triad to the octave."""
-import gm
-from melody import Feel, Tune, play
-from parts import arpeggio, bass, drums, pad as pad_part
-from piece import Piece
+from .. import gm
+from ..melody import Feel, Tune, play
+from ..parts import arpeggio, bass, drums, pad as pad_part
+from ..piece import Piece
 
 FILE = "theme.zav"
 KICK, SNARE, HAT, BASS, PAD1, PAD2, PAD3, PAD4, LEAD, ECHO, BELL, CYM, COUNTER = range(13)
@@ -36,7 +36,7 @@ CROWN = (HOOK + CLOSE).transposed(2)
 
 
 def compose():
-    p = Piece("Korvath Theme", FILE, "F", "major", 96, "1:20", channels=13)
+    p = Piece(FILE, "F", "major", 96, channels=13)
     p.pan({KICK: 128, SNARE: 120, HAT: 164, BASS: 128, LEAD: 128, ECHO: 72, BELL: 184, CYM: 152, COUNTER: 96})
     p.section("intro", 4, ["I", "vi7", "II7", "Vsus4 V7"], level=0.75)
     p.section("A", 8, A_PROGRESSION, level=0.88)

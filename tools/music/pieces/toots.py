@@ -5,10 +5,10 @@ Form: intro, then the head as A A' B A (the turnaround A, A' closing home, a bri
 round the circle of fifths), the guitar's chorus over its own changes, the head's
 A again and a tag where horn and guitar trade the hook, back to the first A. The
 hook: a minor arpeggio up to the third and a fall through the blue fifth."""
-import gm
-from melody import Feel, Tune, play
-from parts import bass, drums, stabs, walking_bass
-from piece import Piece
+from .. import gm
+from ..melody import Feel, Tune, play
+from ..parts import bass, drums, stabs, walking_bass
+from ..piece import Piece
 
 FILE = "toots.zav"
 KICK, SNARE, RIDE, HAT, BASS, EP1, EP2, EP3, EP4, HEAD, HEAD2, SOLO, CRASH = range(13)
@@ -63,7 +63,7 @@ RIDES = {"solo": "x..xx.o.x..xx.ox", "B": "x.......x...o...", "tag": "x..xx.o.x.
 
 
 def compose():
-    p = Piece("Toots", FILE, "Bb", "dorian", 136, "1:58", channels=13)
+    p = Piece(FILE, "Bb", "dorian", 136, channels=13)
     p.pan({KICK: 128, SNARE: 116, RIDE: 172, HAT: 96, BASS: 128, EP1: 68, EP2: 92, EP3: 116, EP4: 140, HEAD: 150, HEAD2: 184, SOLO: 112, CRASH: 88})
     p.section("intro", 4, ["i9", "IV7", "i9", "V7"], level=0.8)
     p.section("A", 8, A_CHORDS, level=0.9)

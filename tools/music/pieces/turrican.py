@@ -6,11 +6,11 @@ climbs), bridge, A, B, C' (the triangle doubles the riff), breakdown, A' (the
 triangle joins the theme), outro on the hook, and back to A. The
 hook: up a fourth from G to C, on to E flat and back, then the A flat chord
 climbed to its top and held."""
-import synth
-from kit import drum, osc
-from melody import Feel, Tune, play
-from parts import arpeggio, bass, chip_chords, drums
-from piece import Piece
+from .. import synth
+from ..kit import drum, osc
+from ..melody import Feel, Tune, play
+from ..parts import arpeggio, bass, chip_chords, drums
+from ..piece import Piece
 
 FILE = "turric2.zav"
 KICK, SNARE, HAT, BASS, CHORD, LEAD, ECHO, ARP, TOM, NOISE = range(10)
@@ -66,7 +66,7 @@ FILLS.update({"C'": FILLS["C"], "A'": FILLS["A"], "outro": FILLS["B"]})
 
 
 def compose():
-    p = Piece("Turrican", FILE, "C", "minor", 150, "3:45", channels=10)
+    p = Piece(FILE, "C", "minor", 150, channels=10)
     p.pan({KICK: 128, SNARE: 120, HAT: 196, BASS: 128, CHORD: 56, LEAD: 136, ECHO: 224, ARP: 48, TOM: 84, NOISE: 176})
     p.section("intro", 4, ["i", "i", "bVI", "V"], level=0.7)
     p.section("A", 16, THEME_PROGRESSION, level=0.88)

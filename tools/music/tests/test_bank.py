@@ -3,20 +3,16 @@ writes itself (the real bank is the generator's dependency, not the tests')."""
 import ctypes
 import os
 import struct
-import sys
 import tempfile
 import unittest
 
 import numpy as np
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.dirname(HERE))
-
-import gm  # noqa: E402
-import openmpt  # noqa: E402
-import sf2  # noqa: E402
-import xm  # noqa: E402
-import xmread  # noqa: E402
+from .. import gm
+from .. import openmpt
+from .. import sf2
+from .. import xm
+from .. import xmread
 
 RATE = 22050
 PERIOD = 50                     # samples: 441 Hz at RATE

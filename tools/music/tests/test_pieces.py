@@ -2,19 +2,14 @@
 literally where a listener expects it, sections that return as the same bars, and harmony
 that closes its sections with cadences and never turns one cycle of chords over and over.
 The pieces are composed without the sound bank (instruments read it only when written)."""
-import importlib
 import os
-import sys
 import unittest
 from unittest import mock
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.dirname(HERE))
-
-from generate import PIECES  # noqa: E402
-from melody import Tune  # noqa: E402
-from score import STEPS_PER_BAR, xm_note  # noqa: E402
-from writing import longest_cycle  # noqa: E402
+from ..songs import piece_modules
+from ..melody import Tune
+from ..score import STEPS_PER_BAR, xm_note
+from ..writing import longest_cycle
 
 # Root motions (semitones up, mod 12) that close a phrase into its next chord: down a fifth
 # (V-I), down a fourth (IV-I), up a step (bVII-I, and the deceptive V-vi), down a semitone
@@ -25,8 +20,7 @@ CLOSING_MOTIONS = {5, 7, 2, 11, 1, 10}
 def _composed():
     out = {}
     with mock.patch.dict(os.environ, {"ZAV_SOUND_BANK": os.devnull}):   # nothing here may read the bank
-        for name in PIECES:
-            module = importlib.import_module(f"pieces.{name}")
+        for name, module in piece_modules().items():
             out[name] = module, module.compose()
     return out
 

@@ -2,19 +2,15 @@
 in a module libopenmpt plays, and slow pieces' extra ticks a row changing nothing else; layers taking turns and coming back on the note they hold;
 lines folded into their instrument's range."""
 import os
-import sys
 import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.dirname(HERE))
-
-import arrange  # noqa: E402
-import listener  # noqa: E402
-import piece  # noqa: E402
-import synth  # noqa: E402
-from score import EXTENDED, NOTE_DELAY, SPEED, STEPS_PER_BAR, Score  # noqa: E402
-from xm import KEY_OFF, write_xm  # noqa: E402
+from .. import arrange
+from .. import listener
+from .. import piece
+from .. import synth
+from ..score import EXTENDED, NOTE_DELAY, SPEED, STEPS_PER_BAR, Score
+from ..xm import KEY_OFF, write_xm
 
 
 def _score(bars, bpm):

@@ -2,17 +2,13 @@
 tune and of the whole band that come back, the tune's centre and chromatic notes, chord cycles;
 drums never taken for the tune."""
 import os
-import sys
 import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.dirname(HERE))
-
-import listener  # noqa: E402
-import synth  # noqa: E402
-import writing  # noqa: E402
-from xm import KEY_OFF, Cell, write_xm  # noqa: E402
+from .. import listener
+from .. import synth
+from .. import writing
+from ..xm import KEY_OFF, Cell, write_xm
 
 TONE, HAT = 1, 2
 LEAD, DRUMS = 0, 4                # channels 1-3 hold the chord's three voices

@@ -1,0 +1,1 @@
+"""One module a piece: its FILE, as assets/songs.tsv names it, and compose()."""
