@@ -5,7 +5,7 @@
 # end-to-end run in a real X server, and Debian's package built, installed, played and purged;
 # then the disk's page in headless Chromium and the Windows build under Wine (the libraries of both
 # are built once per machine, which takes the longest on a fresh one).
-# `./test.sh quick`: only the layout, the unit and behaviour tests and the end-to-end run in Xvfb,
+# `./test.sh quick`: only the layout (clang-format, shellcheck, pyflakes), the unit and behaviour tests and the end-to-end run in Xvfb,
 # for the loop of editing and testing.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -49,6 +49,9 @@ side_by_side() {
 
 echo "== every C++ file as .clang-format lays it out"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+echo "== every shell script as shellcheck reads it (.shellcheckrc), every Python file as pyflakes does"
+git ls-files -z '*.sh' data/zav-korvath.in debian/tests/disk debian/tests/launcher | xargs -0 shellcheck
+git ls-files -z '*.py' | xargs -0 pyflakes3
 
 echo "== tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
@@ -58,13 +61,13 @@ tests/end_to_end/run.sh build
 [[ $mode == all ]] || exit 0
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZAV_SANITIZE=ON -DZAV_WERROR=ON >/dev/null
-cmake --build build-sanitize -j"$jobs"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 echo "== the sound thread and the pictures' decoding thread under ThreadSanitizer"
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DZAV_TSAN=ON -DZAV_WERROR=ON >/dev/null
-cmake --build build-tsan -j"$jobs" --target music_library_tests screen_tests
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j"$jobs"
 SDL_AUDIODRIVER=dummy TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/music_library/music_library_tests --gtest_brief=1
 TSAN_OPTIONS=halt_on_error=1 ran_tests build-tsan/tests/screen/screen_tests --gtest_brief=1 --gtest_filter='Picture.*'
 

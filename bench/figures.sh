@@ -59,9 +59,10 @@ wait_until() {
 start_x() {
   : >"$work/display"
   Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset "$@" 3>"$work/display" 2>/dev/null &
-  pids+=($!)
+  pids+=("$!")
   wait_until 10 "the X server start" grep -q '[0-9]' "$work/display"
-  export DISPLAY=":$(head -1 "$work/display")"
+  DISPLAY=":$(head -1 "$work/display")"
+  export DISPLAY
 }
 
 # cpu_ms PID: CPU time of all the process's threads so far, in milliseconds. The scheduler's
@@ -81,7 +82,7 @@ pictures_show() {
 start_zav_in_menu() {
   (cd "$build/run" && exec env "$@" "$build/zav" 2>/dev/null) &
   zav=$!
-  pids+=($zav)
+  pids+=("$zav")
   wait_until 10 "the intro" pictures_show lit
   focus_disk
   xdotool key Escape
@@ -105,21 +106,21 @@ wait_until 5 "Psycho lighting up" pictures_show match 355 240 155 18 "$pictures/
 
 mkfifo "$work/openmpt.pcm"
 "$python" "$figures/real_time_sink.py" <"$work/openmpt.pcm" &
-pids+=($!)
+pids+=("$!")
 openmpt123 --batch --stdout --no-float --samplerate 48000 --channels 2 --repeat -1 -q "$module" \
   >"$work/openmpt.pcm" 2>/dev/null </dev/null &
 openmpt=$!
-pids+=($openmpt)
+pids+=("$openmpt")
 xdotool click 1
 disk_display=$DISPLAY
 start_x
 "$floors/floor_strip" &
 strip=$!
-pids+=($strip)
+pids+=("$strip")
 start_x
 "$floors/frame_floor" &
 floor=$!
-pids+=($floor)
+pids+=("$floor")
 export DISPLAY=$disk_display
 # All past their start: the song loaded, the first buffers rendered.
 sleep 1
@@ -210,6 +211,7 @@ xdotool key F10
 wait "$zav"
 
 echo "Measuring click to sound on PulseAudio (10 clicks each)..." >&2
+# shellcheck source=../tests/end_to_end/pulse.sh
 source "$root/tests/end_to_end/pulse.sh"
 start_pulse "$work/pulse" figures
 pids+=("$pulse_pid")
@@ -222,7 +224,7 @@ xdotool key F10
 wait "$zav"
 SDL_AUDIODRIVER=pulseaudio "$floors/floor_click" &
 click_floor=$!
-pids+=($click_floor)
+pids+=("$click_floor")
 wait_until 10 "the click program's window" sh -c 'xwininfo -root -tree | grep -q "\"floor click\""'
 click_floor_ms=$("$python" "$figures/click_to_sound.py" figures 10 | awk '/^median/ {print $2}')
 kill "$click_floor"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that build: every CMake build tree they configure compiles through ccache,
 # its cache kept per machine with the other libraries' builds, so that a run after the first, from
 # any clone, compiles little. Paths under the clone are hashed relative to it, and debugging

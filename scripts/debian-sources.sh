@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154 # cache, sources and kind: see below
 # Sourced by the scripts that build the disk's libraries from Debian's own source packages for
 # another target (Windows, the web): the cache they share, the apt configuration that fetches the
 # sources, and the build of one package into a prefix. The sourcing script sets `cache`,
@@ -58,7 +59,7 @@ fi
 
 # The version apt takes for a source package: the highest of those its entries offer.
 source_version() {
-  local best= version
+  local best='' version
   for version in $(apt-cache "${apt_opts[@]}" showsrc --only-source "$1" | sed -n 's/^Version: //p'); do
     if [[ -z $best ]] || dpkg --compare-versions "$version" gt "$best"; then best=$version; fi
   done
@@ -87,7 +88,7 @@ build() {
   rm -rf "${work:?}/$package"
   mkdir -p "$work/$package"
   (cd "$work/$package" && apt-get "${apt_opts[@]}" source --download-only "$package" >&2 &&
-    dpkg-source --no-check -x "$(ls ./*.dsc | head -n1)" src >&2)
+    dpkg-source --no-check -x "$(find . -maxdepth 1 -name '*.dsc' | sort | head -n1)" src >&2)
   # Its licence, as Debian records it, goes with every program that links it.
   mkdir -p "$prefix/licenses/$package"
   cp "$work/$package/src/debian/copyright" "$prefix/licenses/$package/"

@@ -12,7 +12,7 @@ if [[ "${1:-run}" == test ]]; then
              pulseaudio pulseaudio-utils xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
              weston openbox procps g++-mingw-w64-x86-64 wine wine64 x11-apps debhelper lintian autopkgtest
              pipewire pipewire-pulse wireplumber dbus-daemon emscripten autotools-dev chromium git build-essential
-             ccache)
+             ccache shellcheck pyflakes3)
 fi
 
 missing=()
@@ -27,10 +27,10 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
 
-# The tests, benchmarks and tools only when testing: running needs none of their libraries.
-# Testing also turns warnings into errors.
-testing=OFF build=build-run
+# The tests, benchmarks and tools only when testing (CMakePresets.json's dev): running needs none
+# of their libraries. Testing also turns warnings into errors.
+preset=release
 . scripts/ccache-env.sh
-[[ "${1:-run}" == test ]] && testing=ON build=build
-cmake -S . -B $build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing -DZAV_WERROR=$testing >/dev/null
-cmake --build $build -j"$(nproc)"
+[[ "${1:-run}" == test ]] && preset=dev
+cmake --preset $preset >/dev/null
+cmake --build --preset $preset -j"$(nproc)"

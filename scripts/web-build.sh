@@ -16,8 +16,7 @@ deps=$(scripts/web-deps.sh | tail -n1)
 # Emscripten's CMake wrapper looks for pkg-config files here only.
 export EM_PKG_CONFIG_PATH=$deps/lib/pkgconfig
 . scripts/ccache-env.sh
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
-  -DCMAKE_PREFIX_PATH="$deps" -DCMAKE_FIND_ROOT_PATH="$deps" -DBUILD_TESTING=OFF >/dev/null
+emcmake cmake --preset web -B "$build" -DCMAKE_PREFIX_PATH="$deps" -DCMAKE_FIND_ROOT_PATH="$deps" >/dev/null
 cmake --build "$build" -j"${ZAV_JOBS:-$(nproc)}" --target zav
 
 rm -rf "$page"

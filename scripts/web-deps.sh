@@ -13,14 +13,16 @@ jobs=${ZAV_JOBS:-$(nproc)}
 sources=(zlib libpng1.6 libsdl2 libopenmpt emscripten)
 
 kind=web-deps
+# shellcheck source=debian-sources.sh
 . "$(dirname "$0")/debian-sources.sh"
 
+# shellcheck source=emscripten-env.sh
 . "$(dirname "$0")/emscripten-env.sh"
 export CFLAGS="-O2 -fexceptions" CXXFLAGS="-O2 -fexceptions" LDFLAGS="-fexceptions"
 # Emscripten's configure and CMake wrappers look for pkg-config files here only.
 export EM_PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 host=wasm32-unknown-emscripten
-cross=(--host=$host --prefix="$prefix" --enable-static --disable-shared)
+cross=(--host="$host" --prefix="$prefix" --enable-static --disable-shared)
 
 build zlib sh -c "emconfigure ./configure --static --prefix='$prefix' && emmake make -j$jobs libz.a && make install"
 

@@ -10,8 +10,7 @@ shift || true
 deps=$(scripts/windows-deps.sh | tail -n1)
 . scripts/ccache-env.sh
 # Tests are listed when they run, under Wine, so building needs no Wine.
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/WindowsCross.cmake -DZAV_WINDOWS_DEPS="$deps" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST "$@" >/dev/null
+cmake --preset windows -B "$build" -DZAV_WINDOWS_DEPS="$deps" "$@" >/dev/null
 cmake --build "$build" -j"${ZAV_JOBS:-$(nproc)}"
 (cd "$build" && cpack -G ZIP >/dev/null)
 ls "$(cd "$build" && pwd)"/zav-korvath-*-win64.zip

@@ -14,12 +14,13 @@ jobs=${ZAV_JOBS:-$(nproc)}
 sources=(zlib libpng1.6 libsdl2 libopenmpt googletest)
 
 kind=mingw-deps
+# shellcheck source=debian-sources.sh
 . "$(dirname "$0")/debian-sources.sh"
 
 # Optimised without debugging information: nobody debugs these here, and leaving it out makes the
 # first build on a machine markedly shorter.
 export CFLAGS=-O2 CXXFLAGS=-O2
-cross=(--host=$host --prefix="$prefix" --enable-static --disable-shared)
+cross=(--host="$host" --prefix="$prefix" --enable-static --disable-shared)
 cc=$host-gcc-posix cxx=$host-g++-posix
 
 build zlib sh -c "CHOST=$host CC=$cc ./configure --static --prefix='$prefix' && make -j$jobs libz.a && make install"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154 # build: see below
 # Helpers shared by the end-to-end scripts, sourced after `set -euo pipefail`. The sourcing
 # script sets `build` (the build folder) first. Every process a script starts is registered with
 # `own PID` and ended by its PID when the script exits; on failure the screenshots, sound files
@@ -76,7 +77,8 @@ wait_until() {
 # wait_for_display FILE: the display number an X server wrote to FILE (-displayfd) becomes DISPLAY.
 wait_for_display() {
   wait_until 15 "the X server start" grep -q '[0-9]' "$1"
-  export DISPLAY=":$(head -1 "$1")"
+  DISPLAY=":$(head -1 "$1")"
+  export DISPLAY
   screen_size=$(xdpyinfo | awk '/dimensions:/ {print $2}')
 }
 
@@ -198,7 +200,7 @@ menu_shows_scaled() {
 lit() {
   local size
   size=$(identify -format '%w %h' "$pictures/$2.png")
-  shows "$1" match "$work/$1.png" "$3" "$4" ${size% *} ${size#* } "$pictures/$2.png" 0 0
+  shows "$1" match "$work/$1.png" "$3" "$4" "${size% *}" "${size#* }" "$pictures/$2.png" 0 0
 }
 # intro_shows NAME: the intro's number matrix on the screen, centred, somewhere in its rise (it
 # shows for some seconds before the logo).

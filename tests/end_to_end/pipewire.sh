@@ -11,7 +11,9 @@
 # Usage: tests/end_to_end/pipewire.sh <build-dir>
 set -euo pipefail
 build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
+# shellcheck source=pipewire_servers.sh
 source "$(dirname "$0")/pipewire_servers.sh"
 
 # starts_from_its_beginning AT MODULE: MODULE's first second is in the recording from AT on.

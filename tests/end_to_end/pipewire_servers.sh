@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154 # work: lib.sh's
 # A PipeWire server of a script's own, with its session manager and its PulseAudio server as
 # desktops run them, playing into a null sink; sourced after lib.sh by the scripts that play into
 # one.

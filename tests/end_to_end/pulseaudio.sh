@@ -7,7 +7,9 @@
 # Usage: tests/end_to_end/pulseaudio.sh <build-dir>
 set -euo pipefail
 build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
+# shellcheck source=pulse.sh
 source "$here/pulse.sh"
 
 sink=zav

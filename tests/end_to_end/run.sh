@@ -7,6 +7,7 @@
 set -euo pipefail
 
 build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 whole_session() {

@@ -6,6 +6,7 @@
 # Usage: tests/end_to_end/signals.sh <build-dir>
 set -euo pipefail
 build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 window_gone() { ! window_titled >/dev/null; }

@@ -8,6 +8,7 @@
 set -euo pipefail
 
 build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 # start_weston NAME: a 640x480 compositor in a window of the X server, its socket in a folder of its

@@ -10,6 +10,7 @@
 set -euo pipefail
 
 build=$(cd "${1:?usage: $0 <build-dir>}" && pwd)
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 # Modelines at 60 Hz with the horizontal rates that let only them through the monitor's ranges:
@@ -75,7 +76,7 @@ to_menu() {
 switched_run() {
   start_zav "$build/run" "$1"
   wait_until 5 "the switch to $2" mode_is "$2"
-  wait_until 5 "the window covering the display" window_at 0 0 ${2%x*} ${2#*x}
+  wait_until 5 "the window covering the display" window_at 0 0 "${2%x*}" "${2#*x}"
 }
 
 # mode_back MODE: the desktop's mode is back within 3 s.
@@ -249,7 +250,7 @@ larger_modes_only() {
   local size
   size=$(identify -format '%w %h' "$pictures/Psycho2.png")
   wait_until 3 "Psycho lighting up under the pointer" shows larger-hover scaled "$work/larger-hover.png" \
-    444 300 $((${size% *} * 5 / 4)) $((${size#* } * 5 / 4)) "$pictures/Psycho2.png" 0 0 ${size% *} ${size#* }
+    444 300 $((${size% *} * 5 / 4)) $((${size#* } * 5 / 4)) "$pictures/Psycho2.png" 0 0 "${size% *}" "${size#* }"
   xdotool key F10
   ended_with 3 0
   mode_back 1024x768

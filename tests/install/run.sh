@@ -14,6 +14,7 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$source_dir/build-package}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
+# shellcheck source=../end_to_end/lib.sh
 source "$source_dir/tests/end_to_end/lib.sh"
 
 sudo_cmd=()
@@ -66,7 +67,9 @@ shipped=(
 for size in 16 32 48 64 128 256; do shipped+=("share/icons/hicolor/${size}x${size}/apps/zav-korvath.png"); done
 for file in "${shipped[@]}"; do [[ -f $root/usr/$file ]] || fail "not in the packages: /usr/$file"; done
 desktop=$root/usr/share/applications/zav-korvath.desktop
-desktop_report=$(desktop-file-validate "$desktop" 2>&1) && [[ -z $desktop_report ]] || fail "desktop entry: $desktop_report"
+if ! desktop_report=$(desktop-file-validate "$desktop" 2>&1) || [[ -n $desktop_report ]]; then
+  fail "desktop entry: $desktop_report"
+fi
 grep -qx 'Exec=/usr/bin/zav-korvath' "$desktop" || fail "the desktop entry's Exec: $(grep ^Exec= "$desktop")"
 metainfo_report=$(appstreamcli validate --pedantic --no-net --format=text "$root"/usr/share/metainfo/*.xml 2>&1) ||
   fail "metainfo: $metainfo_report"

@@ -33,7 +33,8 @@ for f in zav.exe README.txt LICENSE.txt licenses/zav-korvath.txt licenses/zlib.t
   licenses/gcc-mingw-w64-x86-64-posix-runtime.txt; do
   [[ -s $folder/$f ]] || fail "the zip has no $f"
 done
-(($(ls "$folder"/MUSICDAT/*.zav | wc -l) == 13)) || fail "the zip's MUSICDAT does not hold the thirteen modules"
+modules=("$folder"/MUSICDAT/*.zav)
+((${#modules[@]} == 13)) || fail "the zip's MUSICDAT does not hold the thirteen modules"
 
 step "zav.exe: windowed, with its version, needing no DLL beyond Windows' own"
 headers=$(x86_64-w64-mingw32-objdump -p "$folder/zav.exe")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fetches human-made modules from Debian's packages into build/real-modules, to measure the
-# generated pieces beside them (figures.py --real). They are only measured: never copied into
+# generated pieces beside them (python3 -m tools.music figures --real). They are only measured: never copied into
 # the project, never committed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -29,4 +29,4 @@ for package in "${packages[@]}"; do
                  cp "$1" "$2/$3-$(basename "$1")"' _ {} "$out" "$package" \;
   rm -rf "$package"_*.deb "unpacked-$package"
 done
-ls "$out" | wc -l | xargs echo "modules in $out:"
+find "$out" -maxdepth 1 -type f | wc -l | xargs echo "modules in $out:"
