@@ -18,11 +18,19 @@
 #    sink, whose monitor is recorded; from the click on a song, Mute before each, to the first
 #    sound reaching the sink (bench/figures/click_to_sound.py, the median of 10 clicks): the disk,
 #    then a bare SDL2 program that starts a tone on a click (bench/figures/FloorClick.cpp).
-# Usage: bench/figures.sh [build-dir]   (default: build/, as ./test.sh leaves it)
+# Usage: bench/figures.sh [--write quiet|busy] [build-dir]   (default: build/, as ./test.sh leaves it)
 #        FIGURES_SECONDS=10 bench/figures.sh ...   for shorter windows
+# --write also puts the table in docs/FIGURES.md, under that table's marker: quiet for a run on a
+# quiet machine, busy for one beside two busy loops.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+write=
+if [[ ${1:-} == --write ]]; then
+  write=${2:-}
+  [[ $write == quiet || $write == busy ]] || { echo "usage: $0 [--write quiet|busy] [build-dir]" >&2; exit 2; }
+  shift 2
+fi
 build=$(cd "${1:-$root/build}" && pwd)
 figures=$root/bench/figures
 pictures=$root/assets/pictures
@@ -231,8 +239,8 @@ kill "$click_floor"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
 percent() { awk -v ms="$1" -v s="$seconds" 'BEGIN {printf "%.1f %%", ms / (s * 10)}'; }
-cat <<EOF
-
+table() {
+  cat <<EOF
 | Figure | Z.A.V - Korvath | Floor | Ratio |
 |---|---|---|---|
 | Start to window (median of $starts) | $window_ms ms | bare SDL2 window $floor_window_ms ms | $(ratio "$window_ms" "$floor_window_ms") |
@@ -245,3 +253,19 @@ cat <<EOF
 | Peak resident memory, the disk + guardian | $((zav_rss / 1024)) + $((guardian_rss / 1024)) MiB | openmpt123 $((openmpt_rss / 1024)) MiB (SDL2 strip $((strip_rss / 1024)) MiB) | $(ratio "$((zav_rss + guardian_rss))" "$openmpt_rss") |
 | Click to sound on PulseAudio (median of 10) | $click_ms ms | bare SDL2 click $click_floor_ms ms | $(ratio "$click_ms" "$click_floor_ms") |
 EOF
+}
+echo
+table
+[[ -n $write ]] || exit 0
+# The table under the marker, up to the blank line after it, becomes this run's.
+marker="<!-- bench/figures.sh --write $write -->"
+grep -qxF "$marker" "$root/docs/FIGURES.md" || { echo "no line $marker in docs/FIGURES.md" >&2; exit 1; }
+table >"$work/table"
+awk -v marker="$marker" -v table="$work/table" '
+  skipping && /^$/ {skipping = 0}
+  skipping {next}
+  {print}
+  $0 == marker {while ((getline line < table) > 0) print line; skipping = 1}
+' "$root/docs/FIGURES.md" >"$work/FIGURES.md"
+cp "$work/FIGURES.md" "$root/docs/FIGURES.md"
+echo "written into docs/FIGURES.md under $marker" >&2
