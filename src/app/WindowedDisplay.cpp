@@ -17,8 +17,13 @@ Rect windowedBounds(Size desktop) {
 }  // namespace
 
 bool WindowedDisplay::enterFullScreen(const DisplayMode&) {
-    display_.showWindow(windowedBounds(display_.desktopSize()));
+    entered_ = true;
+    fitDesktop();
     return true;
+}
+
+void WindowedDisplay::fitDesktop() {
+    if (entered_) display_.showWindow(windowedBounds(display_.desktopSize()));
 }
 
 }  // namespace zav

@@ -19,6 +19,9 @@ public:
     std::vector<DisplayMode> listModes() const override { return display_.listModes(); }
     // Shows the window at its size for the desktop instead; always succeeds.
     bool enterFullScreen(const DisplayMode& mode) override;
+    // Sizes the window for the desktop as it is now, once it took the place of full screen: for a
+    // desktop that changes size (a browser page's).
+    void fitDesktop();
     void present(const uint16_t* pixels, const std::vector<ScreenCopy>& copies, const std::vector<Rect>& dirty,
                  const CatchUp& catchUp) override {
         display_.present(pixels, copies, dirty, catchUp);
@@ -30,6 +33,7 @@ public:
 
 private:
     Display& display_;
+    bool entered_ = false;
 };
 
 }  // namespace zav

@@ -46,3 +46,16 @@ INSTANTIATE_TEST_SUITE_P(Desktops, WindowedDisplayTest,
                                          WindowCase{"ThreeTimes1920x1440", {1920, 1440}, {0, 0, 1920, 1440}},
                                          WindowCase{"Smaller600x400", {600, 400}, {0, 0, 640, 480}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowedDisplay, FittingToTheDesktopWaitsForTheSwitchThenFollowsTheDesktopsSize) {
+    FakeDisplay display;
+    display.desktop = {800, 600};
+    WindowedDisplay windowed(display);
+    windowed.fitDesktop();
+    EXPECT_EQ(display.shownBounds, Rect{}) << "the window is shown by the disk, not by a resize before it";
+
+    chooseDisplayMode(windowed);
+    display.desktop = {1300, 2000};
+    windowed.fitDesktop();
+    EXPECT_EQ(display.shownBounds, (Rect{10, 520, 1280, 960}));
+}

@@ -1,7 +1,9 @@
 // The disk in a browser page. The page calls main when its start button is clicked: the click lets
-// the page play sound and take the full screen (the page asks for that itself). The screen is a
-// window the size the browser gives, the loop waits for the browser's animation frames, and boxes
-// shown before the screen exists, and the disk's end, are shown by the page.
+// the page can play sound and take the full screen (the page asks for that itself). The screen is a
+// window of the largest whole multiple of 640 x 480 that the page's canvas holds in device pixels
+// (the browser scales it the rest of the way, following the canvas), the loop waits for the
+// browser's animation frames, and boxes shown before the screen exists, and the disk's end, are
+// shown by the page.
 #include <exception>
 #include <iostream>
 
@@ -18,7 +20,8 @@ int main() {
         zav::SdlPlatform platform(zav::ApplicationTitle);
         const zav::Platform whole = platform.parts();
         zav::WindowedDisplay windowed(whole.display);
-        zav::AnimationFrameEvents events(whole.events, whole.clock);
+        // The page's canvas is its desktop: the window follows the canvas's size.
+        zav::AnimationFrameEvents events(whole.events, whole.clock, [&windowed] { windowed.fitDesktop(); });
         zav::PageDialogs dialogs;
         const zav::Platform parts{windowed, whole.clock, events, dialogs, whole.files, whole.audio};
         zav::OpenmptModuleLibrary library(parts.audio);

@@ -11,6 +11,9 @@
 #if defined(SDL_VIDEO_DRIVER_WAYLAND) && defined(__linux__)
 #include "platform/sdl/linux/CompositorWatch.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/web/PageCanvas.h"
+#endif
 
 namespace zav {
 
@@ -29,17 +32,23 @@ bool onWayland() {
 
 bool cannotChangeModes() { return onWayland(); }
 
+// High DPI: on a scaled Wayland desktop the drawing gets every pixel of the screen, not a picture
+// the compositor blows up. In a browser page SDL would make the canvas that many times the window
+// but fill only the window's share of it: there the window is sized in device pixels instead.
+#ifdef __EMSCRIPTEN__
+constexpr Uint32 kHighDpi = 0;
+#else
+constexpr Uint32 kHighDpi = SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+
 }  // namespace
 
 SdlDisplay::~SdlDisplay() { destroyWindow(); }
 
 void SdlDisplay::createWindow(const std::string& title, const RgbaImage& icon) {
     if (state_.window) return;
-    // High DPI: on a scaled Wayland desktop the drawing gets every pixel of the screen, not a
-    // picture the compositor blows up.
     state_.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
-                                         ScreenHeight,
-                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI));
+                                         ScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | kHighDpi));
     if (!state_.window) throw std::runtime_error(std::string("cannot create the screen window: ") + SDL_GetError());
     choosePresenter(0);
     // The disk still runs, its music heard, and says why nothing shows.
@@ -64,9 +73,14 @@ std::optional<PresentPath> SdlDisplay::presentPath() const {
 }
 
 Size SdlDisplay::desktopSize() const {
+#ifdef __EMSCRIPTEN__
+    // The page's canvas is the desktop of the disk in a page.
+    return pageCanvasSize();
+#else
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(displayIndex(), &mode) != 0) return {ScreenWidth, ScreenHeight};
     return {mode.w, mode.h};
+#endif
 }
 
 void SdlDisplay::showWindow(const Rect& bounds) {

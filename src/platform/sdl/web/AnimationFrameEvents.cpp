@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include "platform/sdl/web/PageCanvas.h"
+
 namespace zav {
 
 namespace {
@@ -34,6 +36,10 @@ std::optional<InputEvent> AnimationFrameEvents::waitEvent(int64_t deadlineUs) {
         if (auto event = events_.waitEvent(clock_.nowUs())) return event;
         if (clock_.nowUs() >= deadlineUs) return std::nullopt;
         awaitAnimationFrame();
+        if (takePageCanvasResized()) {
+            canvasResized_();
+            return InputEvent{InputKind::Expose};
+        }
     }
 }
 
