@@ -85,13 +85,37 @@ class Browser:
                 return answer["result"]
             self._note_event(answer)
 
-    def open(self, url):
+    def open(self, url, device=None):
+        """Opens URL in a new tab; DEVICE (width, height, pixel ratio, touch) first makes the tab
+        that device (see emulate)."""
         target = self.command("Target.createTarget", session=False, url="about:blank")["targetId"]
         self._session = self.command("Target.attachToTarget", session=False, targetId=target,
                                      flatten=True)["sessionId"]
         self.command("Runtime.enable")
         self.command("Page.enable")
+        if device:
+            self.emulate(*device)
         self.command("Page.navigate", url=url)
+
+    def emulate(self, width, height, ratio, touch=False):
+        """Chromium's device emulation: a page of WIDTH x HEIGHT pixels at RATIO device pixels
+        each, held upright when taller than wide; a touch device is a phone's (touch events, a
+        mobile viewport)."""
+        upright = height > width
+        self.command("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio,
+                     mobile=touch, screenOrientation={"type": "portraitPrimary" if upright else "landscapePrimary",
+                                                      "angle": 0 if upright else 90})
+        if touch:
+            self.command("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def reload(self):
+        self.command("Page.reload", ignoreCache=False)
+
+    def throttle(self, bits_per_second):
+        """The page's network at that speed from now on."""
+        self.command("Network.enable")
+        self.command("Network.emulateNetworkConditions", offline=False, latency=20,
+                     downloadThroughput=bits_per_second / 8, uploadThroughput=bits_per_second / 8)
 
     def evaluate(self, expression):
         result = self.command("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
@@ -107,6 +131,10 @@ class Browser:
     def click(self, x, y):
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.command("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def tap(self, x, y):
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.command("Input.dispatchTouchEvent", type=kind, touchPoints=points)
 
     def move(self, x, y):
         self.command("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)

@@ -4,16 +4,20 @@ clicks its start button and plays the disk as a user would, comparing the canvas
 own pictures (assets/pictures) and recognising each song by its own first second (assets/music),
 as the desktop end-to-end checks do. Every wait is for a condition, never a time.
 
-  drive.py URL SHOTS
+  drive.py URL SHOTS PAGE
       SHOTS: where the page's screenshots go. Sites: disk (the page as built), missing
-      (psycho.zav left out), junk (psycho.zav not a module). Prints the frames' work times
-      measured by the page.
+      (psycho.zav left out), junk (psycho.zav not a module). PAGE: the page's folder, which the
+      script serves itself from a sub-path as a server that marks the .gz files gzip-encoded does,
+      and stops to play the page offline. Prints the frames' work times measured by the page.
 """
 import base64
 import contextlib
 import functools
 import io
 import os
+import re
+import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -32,6 +36,12 @@ PSYCHO = (430, 248)
 CREDITS = (5, 380)
 MUTE = (5, 425)
 QUIT = (5, 465)
+# Titles clicked at the other pixel ratios: a point on each, its highlight's corner and its line.
+TITLES = {
+    "Clouds": ((430, 165), (355, 155), "Text1.png"),
+    "Toots": ((430, 348), (355, 339), "Text11.png"),
+    "DFactory": ((430, 390), (355, 378), "Text3.png"),
+}
 
 
 @functools.cache
@@ -64,8 +74,8 @@ def rolled(name, x, y, w, h, top):
 
 # The screen states the scenarios wait for, as the X stages check them.
 SCREENS = {
-    # It rises and rests with its lower half in the column; the page ignores Escape while it rises.
     "the intro's number matrix at rest": rolled("Matrix.png", 80, 0, 480, 480, -480),
+    "the loading backdrop": drawn("Loading.png", 201, 225),
     "the logo": drawn("Logo.png"),
     "the menu": drawn("ImageMenuPozadi.png", w=640, h=420),
     "Psycho lit": drawn("Psycho2.png", 355, 240),
@@ -73,6 +83,9 @@ SCREENS = {
     "the credits": drawn("Credits.png", w=340, h=480),
     "Credits lit": drawn("Credits2.png", 0, 356),
 }
+for title, (_, (x, y), line) in TITLES.items():
+    SCREENS[f"{title} lit"] = drawn(f"{title}2.png", x, y)
+    SCREENS[f"{title}'s line in the strip"] = scrolled(line, 232, 424, 393, 41)
 
 # Keeps what SDL's sound nodes are given to play while Module.zavRecording is set: each block its
 # handler fills, taken as it returns. Installed before the disk opens its device, so a device
@@ -128,12 +141,31 @@ SOUND_HEARD = """(() => {
   return samples.some(s => s !== 0);
 })()"""
 DEVICE_OPEN = "!!(Module.SDL2 && Module.SDL2.audio && Module.SDL2.audio.scriptProcessorNode)"
+# The canvas's backing store brought to 640 x 480 by nearest pixels, exact where the store is a
+# whole multiple of it; a store holding the screen in part of it shows as a screen out of place.
 CANVAS_PIXELS = """(() => {
   const c = document.getElementById('canvas');
-  const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  const small = Module.zavSmall || (Module.zavSmall = Object.assign(document.createElement('canvas'), {width: 640, height: 480}));
+  const context = small.getContext('2d');
+  context.imageSmoothingEnabled = false;
+  context.drawImage(c, 0, 0, 640, 480);
+  const d = context.getImageData(0, 0, 640, 480).data;
   let s = '';
   for (let i = 0; i < d.length; i += 8192) s += String.fromCharCode.apply(null, d.subarray(i, i + 8192));
-  return [c.width, c.height, btoa(s)];
+  return btoa(s);
+})()"""
+# Where the canvas lies in the page, in its pixels, the page's size, the ratio of device pixels to
+# them, and the canvas's backing store.
+CANVAS_GEOMETRY = """(() => {
+  const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+  return [r.left, r.top, r.width, r.height, innerWidth, innerHeight, devicePixelRatio, c.width, c.height];
+})()"""
+# The service worker in charge of the page and the number of files its store holds.
+OFFLINE_KEPT = """(async () => {
+  if (!navigator.serviceWorker.controller) return 0;
+  let kept = 0;
+  for (const name of await caches.keys()) kept += (await (await caches.open(name)).keys()).length;
+  return kept;
 })()"""
 
 
@@ -142,11 +174,30 @@ class Page:
         self.browser, self.shots = browser, shots
 
     def canvas(self):
-        width, height, pixels = self.browser.evaluate(CANVAS_PIXELS)
-        rgba = numpy.frombuffer(base64.b64decode(pixels), numpy.uint8).reshape(height, width, 4)
-        # The window is the largest whole multiple of the screen the browser's screen holds.
-        factor = width // SCREEN_W
-        return rgba[::factor, ::factor, :3].astype(int)
+        pixels = self.browser.evaluate(CANVAS_PIXELS)
+        return numpy.frombuffer(base64.b64decode(pixels), numpy.uint8).reshape(SCREEN_H, SCREEN_W, 4)[:, :, :3].astype(int)
+
+    def fills_the_page(self, name):
+        """Checks that the screen fills the page 4:3 and sharp: the canvas is the largest 4:3 box
+        the page holds, its store the largest whole multiple of 640 x 480 that box holds in device
+        pixels, and what the browser shows there (a screenshot, in device pixels) is the menu. The
+        screenshot is kept as NAME."""
+        left, top, width, height, page_w, page_h, ratio, store_w, store_h = self.browser.evaluate(CANVAS_GEOMETRY)
+        box_w, box_h = min(page_w, page_h * 4 / 3), min(page_h, page_w * 3 / 4)
+        if abs(width - box_w) > 1 or abs(height - box_h) > 1 or abs(left - (page_w - box_w) / 2) > 1:
+            raise BrowserError(f"the canvas is {width} x {height} at {left}, {top} in a page of {page_w} x {page_h}")
+        factor = max(1, min(int(width * ratio + 0.5) // SCREEN_W, int(height * ratio + 0.5) // SCREEN_H))
+        if (store_w, store_h) != (SCREEN_W * factor, SCREEN_H * factor):
+            raise BrowserError(f"at pixel ratio {ratio} the canvas's {round(width * ratio)} x {round(height * ratio)} "
+                               f"device pixels hold a store of {store_w} x {store_h}, not {factor} times 640 x 480")
+        path = os.path.join(self.shots, name + ".png")
+        self.browser.screenshot(path)
+        x, y, w, h = (round(v * ratio) for v in (left, top, width, height))
+        shown = pictures.load(path)[y:y + h * 420 // SCREEN_H, x:x + w]
+        step = max(1, factor - 1)
+        share = pictures.scaled_matching(shown[::step, ::step], asset("ImageMenuPozadi.png")[:420])
+        if share < pictures.ENOUGH:
+            raise BrowserError(f"at pixel ratio {ratio} the page shows the menu in {share:.3f} of the canvas's pixels")
 
     def share(self, state):
         return SCREENS[state](self.canvas())
@@ -195,6 +246,10 @@ class Page:
                 f.write(heard[1])
             raise BrowserError(f"{e}: {last.getvalue().strip()} (the sound played is kept in {kept})") from None
 
+    def wait_for_store(self, seconds, width, height):
+        self.browser.wait_until(seconds, f"a canvas store of {width} x {height}",
+                                lambda: self.browser.evaluate(CANVAS_GEOMETRY)[7:] == [width, height])
+
     def at(self, point):
         """The page's position of a screen point: the canvas is scaled by the page's style."""
         left, top, width, height = self.browser.evaluate(
@@ -202,8 +257,11 @@ class Page:
             " return [r.left, r.top, r.width, r.height]; })()")
         return left + (point[0] + 0.5) * width / SCREEN_W, top + (point[1] + 0.5) * height / SCREEN_H
 
-    def open(self, url):
-        self.browser.open(url)
+    def open(self, url, device=None):
+        self.browser.open(url, device)
+        self.ready()
+
+    def ready(self):
         self.browser.wait_until(60, "the start button ready",
                                 lambda: self.browser.evaluate("window.Module !== undefined && Module.zavReady === true"))
         self.browser.evaluate(RECORDER)
@@ -212,11 +270,23 @@ class Page:
         self.open(url)
         self.click_start()
 
-    def click_start(self):
+    def click_start(self, touch=False):
         x, y = self.browser.evaluate(
             "(() => { const r = document.getElementById('start').getBoundingClientRect();"
             " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
-        self.browser.click(x, y)
+        (self.browser.tap if touch else self.browser.click)(x, y)
+
+    def skip_intro(self, skip):
+        """While the number matrix rises, SKIP (a key or a tap) skips the intro at once: the
+        loading backdrop follows within a few seconds (the matrix alone would rise and rest for
+        ten), full screen is kept, then the menu."""
+        self.browser.wait_until(20, "the intro under way",
+                                lambda: self.browser.evaluate("!!(Module.zavFrames && Module.zavFrames.count > 10)"))
+        skip()
+        self.wait_for(5, "the loading backdrop")
+        if not self.browser.evaluate("!!document.fullscreenElement"):
+            raise BrowserError("the page left full screen")
+        self.wait_for(15, "the menu")
 
     def visible(self, element):
         return self.browser.evaluate(f"!document.getElementById('{element}').hidden")
@@ -239,14 +309,11 @@ def whole_session(page, url):
     page.record()
     page.click_start()
 
-    step("its click starts the disk: the intro's number matrix and logo, the theme from its start")
-    page.wait_for(30, "the intro's number matrix at rest", shot="web-intro-matrix")
-    page.wait_for(30, "the logo", shot="web-intro-logo")
+    step("its click starts the disk in full screen; one Escape while the number matrix rises skips the intro, "
+         "as on the desktop; the theme from its start")
+    page.skip_intro(lambda: page.browser.key("Escape", "Escape"))
+    page.browser.screenshot(os.path.join(page.shots, "web-menu.png"))
     page.heard_from_start(20, "the theme", "theme.zav")
-
-    step("Escape skips to the menu")
-    page.browser.key("Escape", "Escape")
-    page.wait_for(15, "the menu", shot="web-menu")
 
     step("hovering Psycho lights it where the page shows it, clicking plays it and scrolls its line")
     page.browser.move(*page.at(PSYCHO))
@@ -275,6 +342,19 @@ def whole_session(page, url):
     page.browser.click(*page.at(PSYCHO))
     page.heard_from_start(20, "Psycho after Mute", "psycho.zav")
 
+    step("at pixel ratios 1, 1.25, 2 and 3 the screen fills the page 4:3 and sharp, and a click on a title lands")
+    page.fills_the_page("web-ratio-1")
+    for ratio, title in ((1.25, "Clouds"), (2, "Toots"), (3, "DFactory")):
+        page.browser.emulate(800, 600, ratio)
+        factor = max(1, int(min(800 * ratio / SCREEN_W, 600 * ratio / SCREEN_H)))
+        page.wait_for_store(10, SCREEN_W * factor, SCREEN_H * factor)
+        page.fills_the_page(f"web-ratio-{ratio}")
+        point = TITLES[title][0]
+        page.browser.move(*page.at(point))
+        page.wait_for(5, f"{title} lit")
+        page.browser.click(*page.at(point))
+        page.wait_for(15, f"{title}'s line in the strip")
+
     frames = page.browser.evaluate("Module.zavFrames")
     recent = sorted(frames["recentMs"])
     print(f"frames: {frames['count']}, work per frame: mean {frames['totalMs'] / frames['count']:.2f} ms, "
@@ -290,9 +370,10 @@ def whole_session(page, url):
 
 
 def f10_ends(page, url):
-    step("F10 ends the disk during the intro")
+    step("the intro played out: the number matrix rests, the logo; F10 ends the disk")
     page.start(url)
-    page.wait_for(30, "the intro's number matrix at rest")
+    page.wait_for(30, "the intro's number matrix at rest", shot="web-intro-matrix")
+    page.wait_for(30, "the logo", shot="web-intro-logo")
     page.browser.key("F10", "F10")
     page.browser.wait_until(10, "the page showing the end", page.ended)
 
@@ -324,15 +405,110 @@ def junk_module(page, url):
     page.browser.wait_until(10, "the page showing the end", page.ended)
 
 
-def main(url, shots):
+def phone_by_touch(page, url):
+    step("a phone held upright, 390 x 844 at pixel ratio 3, touch only: Start is a tap, a tap skips the intro")
+    page.open(url, device=(390, 844, 3, True))
+    page.click_start(touch=True)
+    page.skip_intro(lambda: page.browser.tap(*page.at((320, 240))))
+    page.fills_the_page("web-phone-portrait")
+
+    step("a tap on a title lights it and plays it")
+    page.record()
+    page.browser.tap(*page.at(PSYCHO))
+    page.wait_for(15, "Psycho's line in the strip")
+    page.wait_for(5, "Psycho lit")
+    page.heard_from_start(20, "Psycho", "psycho.zav")
+
+    step("a tap on Credits opens the credits, a tap goes back")
+    page.browser.tap(*page.at(CREDITS))
+    page.wait_for(15, "the credits")
+    page.browser.tap(*page.at(CREDITS))
+    page.wait_for(15, "Credits lit")
+
+    step("turned to landscape (844 x 390) the screen follows, and taps land")
+    page.browser.emulate(844, 390, 3, True)
+    page.wait_for_store(10, 2 * SCREEN_W, 2 * SCREEN_H)
+    page.fills_the_page("web-phone-landscape")
+    point = TITLES["Toots"][0]
+    page.browser.tap(*page.at(point))
+    page.wait_for(15, "Toots's line in the strip")
+    page.browser.tap(*page.at(QUIT))
+    page.browser.wait_until(10, "the page showing the end", page.ended)
+
+
+@contextlib.contextmanager
+def encoding_server(folder):
+    """A server of FOLDER that marks the .gz files gzip-encoded, started here; yields its address
+    and a function that stops it."""
+    server = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "encoding_server.py"), folder],
+                              stdout=subprocess.PIPE, text=True)
+
+    def stop():
+        if server.poll() is None:
+            server.terminate()
+            server.wait()
+
+    try:
+        yield f"http://127.0.0.1:{server.stdout.readline().strip()}", stop
+    finally:
+        stop()
+
+
+def served_encoded_then_offline(page, page_folder):
+    with tempfile.TemporaryDirectory() as root, encoding_server(root) as (address, stop):
+        sub_path = "a/sub/path/"
+        shutil.copytree(page_folder, os.path.join(root, sub_path))
+        url = f"{address}/{sub_path}"
+
+        step("from a sub-path of a server that marks the .gz files gzip-encoded, on a 50 Mbit/s line: the page "
+             "shows its loading's progress, and plays")
+        page.browser.open("about:blank")
+        page.browser.throttle(50e6)
+        page.browser.command("Page.navigate", url=url)
+        shown = set()
+
+        def loaded():
+            text = page.browser.evaluate("(document.getElementById('start') || {}).textContent")
+            shown.add(text or "")
+            return text == "Start"
+
+        page.browser.wait_until(60, "the start button ready", loaded)
+        progress = sorted(int(t.split()[1]) for t in shown if t.startswith("Loading ") and t.endswith(" %"))
+        if not any(0 < p < 100 for p in progress):
+            raise BrowserError(f"the button showed {sorted(shown)} while loading")
+        page.ready()
+        page.record()
+        page.click_start()
+        page.skip_intro(lambda: page.browser.key("Escape", "Escape"))
+        page.heard_from_start(20, "the theme", "theme.zav")
+
+        step("kept for use offline: the server stopped, the page reloaded, the disk plays")
+        with open(os.path.join(page_folder, "offline.js")) as f:
+            files = len(re.findall(r'"[^"]*"', next(line for line in f if line.startswith("const files"))))
+        page.browser.wait_until(60, f"the page's {files} files kept", lambda: page.browser.evaluate(OFFLINE_KEPT) >= files)
+        stop()
+        # The page as it was answers until the reloaded one takes its place.
+        page.browser.evaluate("window.zavBeforeReload = true")
+        page.browser.reload()
+        page.browser.wait_until(20, "the page reloaded", lambda: page.browser.evaluate("window.zavBeforeReload !== true"))
+        page.ready()
+        page.record()
+        page.click_start()
+        page.skip_intro(lambda: page.browser.key("Escape", "Escape"))
+        page.browser.move(*page.at(PSYCHO))
+        page.browser.click(*page.at(PSYCHO))
+        page.heard_from_start(20, "Psycho offline", "psycho.zav")
+
+
+def main(url, shots, page_folder):
     os.makedirs(shots, exist_ok=True)
-    for scenario, site in ((whole_session, "disk"), (f10_ends, "disk"), (missing_module, "missing"),
-                           (junk_module, "junk")):
+    for scenario, where in ((whole_session, "disk"), (f10_ends, "disk"), (phone_by_touch, "disk"),
+                            (served_encoded_then_offline, None), (missing_module, "missing"), (junk_module, "junk")):
         with tempfile.TemporaryDirectory() as profile:
             # 800 x 600: the screen holds the 640 x 480 window once, and the page scales it by 1.25.
             browser = Browser(profile, 800, 600)
             try:
-                scenario(Page(browser, shots), f"{url}/{site}/index.html")
+                scenario(Page(browser, shots), f"{url}/{where}/index.html" if where else page_folder)
             except BrowserError as e:
                 browser.screenshot(os.path.join(shots, f"failed-{scenario.__name__}.png"))
                 print("\n".join(browser.console), file=sys.stderr)

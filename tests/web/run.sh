@@ -48,5 +48,5 @@ done
 [[ -n $port ]] || { echo "FAIL: the server did not start: $(cat "$work/server.log")" >&2; exit 1; }
 
 rm -rf "$shots"
-"$python" "$here/drive.py" "http://127.0.0.1:$port" "$shots"
+"$python" "$here/drive.py" "http://127.0.0.1:$port" "$shots" "$page"
 echo "Screenshots of the page in $shots"

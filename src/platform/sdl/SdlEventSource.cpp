@@ -114,6 +114,11 @@ std::optional<InputEvent> SdlEventSource::screenEvent(const SDL_Event& event) {
     case SDL_KEYUP:
         if (auto key = virtualKeyCode(event.key.keysym.sym)) return InputEvent{InputKind::KeyUp, 0, 0, *key};
         return std::nullopt;
+    case SDL_FINGERUP:
+        // A tap is the pointer moving there and clicking (SDL makes those of the touch), and on a
+        // screen with no keys, Escape: it skips the intro where Escape would. Escape does nothing
+        // where a click acts, or after it (the credits).
+        return InputEvent{InputKind::KeyUp, 0, 0, KeyEscape};
     case SDL_QUIT:
         return InputEvent{InputKind::CloseRequest};
     case SDL_WINDOWEVENT:

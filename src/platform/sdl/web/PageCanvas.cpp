@@ -13,17 +13,24 @@ EM_JS(int, canvasDevicePixels, (bool height), {
     return Math.round((height ? box.height : box.width) * devicePixelRatio);
 });
 
-// The first call starts watching the box: a resize of the page's window covers a new pixel
-// ratio, the observer a box that changed on its own (the canvas shown).
+// The first call starts watching the box in device pixels; where the browser watches only page
+// pixels, a resize of the page's window stands in. A new pixel ratio alone does not always tell
+// either (Chromium in full screen): the ratio is compared on each call too.
 EM_JS(bool, canvasResized, (), {
     if (Module.zavCanvasResized === undefined) {
         Module.zavCanvasResized = false;
         const resized = () => { Module.zavCanvasResized = true; };
         addEventListener("resize", resized);
-        new ResizeObserver(resized).observe(Module.canvas);
+        const observer = new ResizeObserver(resized);
+        try {
+            observer.observe(Module.canvas, {box: "device-pixel-content-box"});
+        } catch (e) {
+            observer.observe(Module.canvas);
+        }
     }
-    const resized = Module.zavCanvasResized;
+    const resized = Module.zavCanvasResized || Module.zavPixelRatio !== devicePixelRatio;
     Module.zavCanvasResized = false;
+    Module.zavPixelRatio = devicePixelRatio;
     return resized;
 });
 // clang-format on
