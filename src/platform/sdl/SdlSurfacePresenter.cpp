@@ -1,5 +1,9 @@
 #include "platform/sdl/SdlSurfacePresenter.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/web/CanvasPut.h"
+#endif
+
 namespace zav {
 
 std::unique_ptr<SdlSurfacePresenter> SdlSurfacePresenter::create(SDL_Window* window) {
@@ -21,11 +25,17 @@ std::optional<FramebufferPresenter::Framebuffer> SdlSurfacePresenter::acquire(Si
 
 bool SdlSurfacePresenter::push(const std::vector<Piece>& pieces, bool whole) {
     if (SDL_MUSTLOCK(locked_)) SDL_UnlockSurface(locked_);
-    if (whole) return SDL_UpdateWindowSurface(window_) == 0;
     rects_.clear();
-    for (const Piece& piece : pieces)
-        rects_.push_back({piece.window.left, piece.window.top, piece.window.width, piece.window.height});
+    if (!whole)
+        for (const Piece& piece : pieces)
+            rects_.push_back({piece.window.left, piece.window.top, piece.window.width, piece.window.height});
+#ifdef __EMSCRIPTEN__
+    if (whole || !rects_.empty()) putOnCanvas(*locked_, rects_);
+    return true;
+#else
+    if (whole) return SDL_UpdateWindowSurface(window_) == 0;
     return rects_.empty() || SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size())) == 0;
+#endif
 }
 
 }  // namespace zav
