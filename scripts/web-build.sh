@@ -39,8 +39,8 @@ sizes=$(cd "$page" && stat -c '"%n": %s, ' zav.js.gz zav.wasm.gz MUSICDAT/*.gz |
 sed -e "s|@MODULES@|${names%, }|" -e "s|@SIZES@|{${sizes%, }}|" packaging/web/index.html >"$page/index.html"
 # Everything in the folder, the folder itself for the page's own address; a build of other files
 # is another version.
-files=$(cd "$page" && find . -type f | LC_ALL=C sort)
-version=$(cd "$page" && sha256sum $files | sha256sum | cut -c1-16)
-list=$(printf '"%s", ' ./ $files | sed 's|"\./\([^"]\)|"\1|g')
+mapfile -t files < <(cd "$page" && find . -type f | LC_ALL=C sort)
+version=$(cd "$page" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
+list=$(printf '"%s", ' ./ "${files[@]}" | sed 's|"\./\([^"]\)|"\1|g')
 sed -e "s|@FILES@|${list%, }|" -e "s|@VERSION@|$version|" packaging/web/offline.js >"$page/offline.js"
 cd "$page" && pwd
