@@ -69,6 +69,16 @@ public:
     void destroyMainWindow();
 
 private:
+    // A frame, the one place it is told. Every timer tick and input handler changes controls; each
+    // change marks the screen rectangles it touched dirty (TForm::invalidateRect) or, for a picture
+    // that moves with nothing drawn over it (the credits' roll, the strip's text), notes a copy of
+    // the pixels already shown (TForm::moveArea). After each tick or event, TForm::paint redraws the
+    // dirty rectangles into the 640 x 480 RGB565 surface, and Display::present makes the copies and
+    // puts those rectangles, nothing else, in the window, by the first way of presenting that works
+    // (SdlPresenterFactory.h; X11 shared memory packs them into a band, BandPacking.h). Where the
+    // display copies in its window alone the surface is left behind there, and redrawn first
+    // (TForm::catchUp) when a display must read it. ZAV_DEBUG=rects tints what each frame redrew
+    // and copied, and says which way was chosen and why.
     void present();
     // One unit of work: a due tick, or else the next event before the deadline; false when
     // the deadline (or the next tick's time) came with neither.

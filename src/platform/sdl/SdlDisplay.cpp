@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 
 #include "platform/sdl/DisplayConnection.h"
 #include "platform/sdl/FramePeriod.h"
@@ -58,8 +59,16 @@ void SdlDisplay::createWindow(const std::string& title, const RgbaImage& icon) {
 
 void SdlDisplay::choosePresenter(size_t first) {
     presenter_.reset();
-    for (path_ = first; path_ < paths_.size(); ++path_)
+    for (path_ = first; path_ < paths_.size(); ++path_) {
+        SDL_ClearError();
         if ((presenter_ = makePresenter_(state_.window.get(), paths_[path_]))) break;
+        if (debugRects_) {
+            const std::string why = SDL_GetError();
+            std::cerr << "ZAV_DEBUG: not presenting by " << presentPathName(paths_[path_]) << ": "
+                      << (why.empty() ? "not offered here" : why) << '\n';
+        }
+    }
+    if (debugRects_ && presenter_) std::cerr << "ZAV_DEBUG: presenting by " << presentPathName(paths_[path_]) << '\n';
     // A renderer may have given the window a new X11 window beneath.
     state_.x11 = x11WindowOf(state_.window.get());
     if (state_.x11) x11EvenColourRamps(*state_.x11);
@@ -183,6 +192,13 @@ void SdlDisplay::present(const uint16_t* pixels, const std::vector<ScreenCopy>& 
     const std::vector<Rect>* changed = &dirty;
     // Without a way from the start there is nothing to lose; that was said when the window was made.
     if (!presenter_) return;
+    if (debugRects_) {
+        // The copies are presented from the tinted pixels, which must be up to date where they land.
+        catchUpWith(catchUp);
+        changed = &copiesAsDirty(copies, dirty, tintedRects_);
+        pixels = tint_.tint(pixels, copies, dirty);
+        copied = &none;
+    }
     while (!presenter_->present(pixels, *copied, *changed, state_.size, catchUp)) {
         const std::string reason = SDL_GetError();
         choosePresenter(path_ + 1);

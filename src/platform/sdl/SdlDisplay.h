@@ -6,6 +6,7 @@
 
 #include "platform/Display.h"
 #include "platform/sdl/CloseSignals.h"
+#include "platform/sdl/FrameTint.h"
 #include "platform/sdl/SdlPresenterFactory.h"
 #include "platform/sdl/SdlWindowState.h"
 
@@ -23,7 +24,8 @@ public:
         : state_(state),
           paths_(std::move(paths)),
           makePresenter_(std::move(makePresenter)),
-          closeSignals_(closeSignals) {}
+          closeSignals_(closeSignals),
+          debugRects_(debugging("rects")) {}
     // Destroys the window, so the desktop's mode comes back on every way out.
     ~SdlDisplay() override;
     SdlDisplay(const SdlDisplay&) = delete;
@@ -52,7 +54,8 @@ public:
 
 private:
     int displayIndex() const;
-    // Makes the presenter of the first path from `first` on that works for the window.
+    // Makes the presenter of the first path from `first` on that works for the window; with
+    // ZAV_DEBUG=rects says on stderr which it took, and why not those before.
     void choosePresenter(size_t first);
     // Full screen over the desktop as it is, in its own mode.
     bool coverDesktop();
@@ -64,6 +67,10 @@ private:
     PresenterMaker makePresenter_;
     // Read only where SDL waits on a Wayland compositor.
     [[maybe_unused]] const CloseSignals* closeSignals_;
+    // ZAV_DEBUG=rects: every frame presented tinted, its copies as redrawn rectangles.
+    const bool debugRects_;
+    FrameTint tint_;
+    std::vector<Rect> tintedRects_;
     size_t path_ = 0;
     // May keep the window's handle: ended before the window.
     std::unique_ptr<SdlPresenter> presenter_;

@@ -48,6 +48,20 @@ bool gpuRenders(SDL_Window* window) {
 
 }  // namespace
 
+const char* presentPathName(PresentPath path) {
+    switch (path) {
+    case PresentPath::GpuRenderer:
+        return "a GPU renderer";
+    case PresentPath::X11SharedMemory:
+        return "X11 shared memory";
+    case PresentPath::WindowSurface:
+        return "SDL's window surface";
+    case PresentPath::AnyRenderer:
+        return "any SDL renderer";
+    }
+    return "an unknown way";
+}
+
 std::vector<PresentPath> defaultPresentPaths() {
 #ifdef __EMSCRIPTEN__
     // A page has one canvas: a window probing for a GPU, or a GL context, would take it over. Its

@@ -21,6 +21,9 @@ enum class PresentPath {
     AnyRenderer,
 };
 
+// The way's name, as the disk tells it (ZAV_DEBUG=rects).
+const char* presentPathName(PresentPath path);
+
 // The paths the disk tries, in order.
 std::vector<PresentPath> defaultPresentPaths();
 
