@@ -6,8 +6,8 @@ add_link_options(-fexceptions)
 # included, runs as it is. The page starts main on its button's click and fetches the modules
 # into the file system first; memory grows with the modules played.
 set(web_lists ${CMAKE_SOURCE_DIR}/packaging/web)
-# Asyncify leaves out the libraries that never lead to a wait (libopenmpt, libpng): otherwise it
-# would instrument their every indirect call too.
+# Asyncify leaves out the library that never leads to a wait (libpng): otherwise it
+# would instrument its every indirect call too.
 set(ZAV_WEB_LINK_OPTIONS
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_REMOVE=@${web_lists}/asyncify-remove.txt -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=67108864
     -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sENVIRONMENT=web -sFORCE_FILESYSTEM

@@ -18,7 +18,7 @@ deps=$(scripts/web-deps.sh | tail -n1)
 export EM_PKG_CONFIG_PATH=$deps/lib/pkgconfig
 . scripts/ccache-env.sh
 emcmake cmake --preset web -B "$build" -DCMAKE_PREFIX_PATH="$deps" -DCMAKE_FIND_ROOT_PATH="$deps" >/dev/null
-cmake --build "$build" -j"${ZAV_JOBS:-$(nproc)}" --target zav
+cmake --build "$build" -j"${ZAV_JOBS:-$(nproc)}" --target zav zav-sound
 
 rm -rf "$page"
 mkdir -p "$page/MUSICDAT" "$page/licenses"
@@ -30,6 +30,9 @@ for size in 192 512; do
 done
 gzip -9 -n -c "$build/zav.js" >"$page/zav.js.gz"
 gzip -9 -n -c "$build/zav.wasm" >"$page/zav.wasm.gz"
+gzip -9 -n -c "$build/zav-sound.js" >"$page/zav-sound.js.gz"
+gzip -9 -n -c "$build/zav-sound.wasm" >"$page/zav-sound.wasm.gz"
+cp packaging/web/sound.js packaging/web/sound-worker.js packaging/web/sound-worklet.js "$page/"
 for module in assets/music/*.zav; do
   gzip -9 -n -c "$module" >"$page/MUSICDAT/$(basename "$module").gz"
 done

@@ -24,6 +24,7 @@ import tempfile
 import numpy
 
 from browser import Browser, BrowserError
+from tap import DEVICE_OPEN, RECORD, RECORDED, RECORDER, SOUND_HEARD
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "tests", "end_to_end"))
@@ -87,60 +88,6 @@ for title, (_, (x, y), line) in TITLES.items():
     SCREENS[f"{title} lit"] = drawn(f"{title}2.png", x, y)
     SCREENS[f"{title}'s line in the strip"] = scrolled(line, 232, 424, 393, 41)
 
-# Keeps what SDL's sound nodes are given to play while Module.zavRecording is set: each block its
-# handler fills, taken as it returns. Installed before the disk opens its device, so a device
-# opened again after Mute, a new node in a new context, is heard from its first block. A second
-# processing node connected to SDL's loses blocks of its own on a loaded machine: songs' starts
-# came out torn.
-RECORDER = """(() => {
-  const handler = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
-  Object.defineProperty(ScriptProcessorNode.prototype, 'onaudioprocess', {
-    configurable: true,
-    get() { return handler.get.call(this); },
-    set(fill) {
-      handler.set.call(this, fill && (e => {
-        fill(e);
-        const recording = Module.zavRecording;
-        if (!recording) return;
-        recording.rate = e.outputBuffer.sampleRate;
-        recording.blocks.push([0, 1].map(c => e.outputBuffer.getChannelData(c).slice()));
-      }));
-    },
-  });
-})()"""
-RECORD = "Module.zavRecording = {rate: 0, blocks: []}"
-# What was kept since RECORD: its rate and its sound as little-endian 16-bit stereo, base64.
-RECORDED = """(() => {
-  const recording = Module.zavRecording;
-  const frames = recording.blocks.reduce((n, b) => n + b[0].length, 0);
-  const values = new Int16Array(2 * frames);
-  let i = 0;
-  for (const [left, right] of recording.blocks)
-    for (let f = 0; f < left.length; f++) {
-      values[i++] = Math.max(-32768, Math.min(32767, Math.round(left[f] * 32768)));
-      values[i++] = Math.max(-32768, Math.min(32767, Math.round(right[f] * 32768)));
-    }
-  const bytes = new Uint8Array(values.buffer);
-  let s = '';
-  for (let j = 0; j < bytes.length; j += 8192) s += String.fromCharCode.apply(null, bytes.subarray(j, j + 8192));
-  return [recording.rate, btoa(s)];
-})()"""
-# Web Audio's own view of the disk's sound: an analyser on SDL's processing node, which plays
-# what the disk's callback rendered; a device opened again has a node of its own. True while the
-# last block held any sound.
-SOUND_HEARD = """(() => {
-  const audio = Module.SDL2 && Module.SDL2.audio;
-  if (!audio || !audio.scriptProcessorNode) return false;
-  if (Module.zavAnalysed !== audio.scriptProcessorNode) {
-    Module.zavAnalysed = audio.scriptProcessorNode;
-    Module.zavAnalyser = Module.SDL2.audioContext.createAnalyser();
-    audio.scriptProcessorNode.connect(Module.zavAnalyser);
-  }
-  const samples = new Float32Array(Module.zavAnalyser.fftSize);
-  Module.zavAnalyser.getFloatTimeDomainData(samples);
-  return samples.some(s => s !== 0);
-})()"""
-DEVICE_OPEN = "!!(Module.SDL2 && Module.SDL2.audio && Module.SDL2.audio.scriptProcessorNode)"
 # The canvas's backing store brought to 640 x 480 by nearest pixels, exact where the store is a
 # whole multiple of it; a store holding the screen in part of it shows as a screen out of place.
 CANVAS_PIXELS = """(() => {
@@ -227,7 +174,7 @@ class Page:
         heard = []
 
         def found():
-            rate, data = self.browser.evaluate(RECORDED)
+            rate, _, data = self.browser.evaluate(RECORDED)
             heard[:] = [rate, base64.b64decode(data)]
             last.seek(0)
             last.truncate()

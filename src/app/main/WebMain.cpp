@@ -9,14 +9,13 @@
 
 #include "app/Entry.h"
 #include "app/WindowedDisplay.h"
-#include "music/openmpt/OpenmptModuleLibrary.h"
+#include "music/openmpt/web/PageModuleLibrary.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/web/AnimationFrameEvents.h"
 #include "platform/sdl/web/PageDialogs.h"
 
 int main() {
     try {
-        // Declared in this order so the library ends before the platform whose sound it plays.
         zav::SdlPlatform platform(zav::ApplicationTitle);
         const zav::Platform whole = platform.parts();
         zav::WindowedDisplay windowed(whole.display);
@@ -24,7 +23,7 @@ int main() {
         zav::AnimationFrameEvents events(whole.events, whole.clock, [&windowed] { windowed.fitDesktop(); });
         zav::PageDialogs dialogs;
         const zav::Platform parts{windowed, whole.clock, events, dialogs, whole.files, whole.audio};
-        zav::OpenmptModuleLibrary library(parts.audio);
+        zav::PageModuleLibrary library;
         const int status = zav::runDisk(parts, library);
         zav::announceEnd();
         return status;

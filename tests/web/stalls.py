@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""The disk's music while the page's main thread is busy: in headless Chromium, with a song playing,
+the page's main thread is blocked for 50, 100, 200 and 400 ms, three times each, and the sound the
+browser played (tap.py) is searched for gaps. None may come of a stall up to 200 ms. A song clicked
+with a stall right after its click must still be heard as itself from its beginning. Prints the
+sound lost per stall length and the time from a click after Mute to the first sound.
+
+  stalls.py URL SHOTS      (the page as built served at URL/disk/; SHOTS: where a failure's
+                            screenshot and sound go)
+"""
+import base64
+import os
+import sys
+import tempfile
+import time
+
+import numpy
+
+from browser import Browser, BrowserError
+from drive import MUTE, PSYCHO, ROOT, Page, sound, step
+from tap import CLOCK, RECORD, RECORDED
+
+STALLS_MS = (50, 100, 200, 400)
+RUNS = 3
+# The longest stall the sound must ride out without a gap.
+RIDDEN_MS = 200
+# Less than this not heard is no gap: a 20 ms stretch where the song turns near silent.
+GAP_MS = 20
+# Between stalls: long enough for a stall's gap to end, and for the sound to fill up again.
+APART_S = 1.0
+BUSY = "(ms => { const t = performance.now(); while (performance.now() - t < ms); })(%d)"
+# The audio clock's frame at the page's last mouse button release, which the disk takes as a click.
+NOTE_CLICKS = f"addEventListener('mouseup', () => {{ window.zavClickedAt = {CLOCK}; }}, true)"
+
+
+def recorded(browser):
+    rate, at, data = browser.evaluate(RECORDED)
+    return rate, at, numpy.frombuffer(base64.b64decode(data), "<i2").reshape(-1, 2)
+
+
+# How much of the song the stalls' windows are searched in: they begin a few seconds into it.
+SONG_S = 40
+SNIPPET_S = 0.2
+
+
+def song_position(mid, reference, at, near, rate):
+    """Where in REFERENCE the snippet of MID at AT is, searched from a second and a bit before NEAR
+    to a little after it; its frame and its likeness."""
+    snippet = mid[at:at + int(SNIPPET_S * rate)]
+    low = max(0, near - int(1.2 * rate))
+    curve = sound.match_curve(reference[low:near + int(0.1 * rate) + len(snippet)], snippet)
+    best = int(numpy.argmax(curve))
+    return low + best, float(curve[best])
+
+
+def unheard_ms(mid, reference, at, song_at, frames, rate):
+    """How much of FRAMES frames of MID from AT is not the song REFERENCE from SONG_AT, judged 20 ms
+    at a time (a stretch where the song itself is near silent is not judged)."""
+    step = int(0.02 * rate)
+    slack = 16
+    unheard = 0
+    for k in range(0, frames, step):
+        want = reference[song_at + k:song_at + k + step]
+        if numpy.abs(want).max() < 64:
+            continue
+        got = mid[max(0, at + k - slack):at + k + step + slack]
+        curve = sound.match_curve(got, want)
+        if not len(curve) or curve.max() < 0.9:
+            unheard += step
+    return unheard * 1000 / rate
+
+
+def lost_to_stalls(page, module):
+    """With the song MODULE starting as the recording starts: blocks the main thread for each stall
+    length in turn, RUNS times, and measures how much of the sound heard from just before each
+    stall to a while after it is not the song where it should be, in milliseconds, per length. A
+    page that renders on its main thread plays silence or stale blocks while that thread is
+    blocked, and then leaves out what it should have played meanwhile."""
+    time.sleep(APART_S)
+    stalls = []
+    for ms in STALLS_MS:
+        for _ in range(RUNS):
+            stalls.append((ms, page.browser.evaluate(CLOCK)))
+            page.browser.evaluate(BUSY % ms)
+            time.sleep(APART_S)
+    rate, at, frames = recorded(page.browser)
+    mid = frames.astype(numpy.float64).sum(axis=1)
+    reference = sound.resampled(sound.mid_signal(sound.rendered_start(module, SONG_S)), rate)
+    # The song's start in the recording: where its first notes (after its fade-in) are.
+    opening = reference[int(0.05 * rate):int(0.3 * rate)]
+    start = int(numpy.argmax(sound.match_curve(mid[:5 * rate], opening))) - int(0.05 * rate)
+    lost = {ms: [] for ms in STALLS_MS}
+    for ms, begin in stalls:
+        before = begin - at - int((SNIPPET_S + 0.05) * rate)
+        was, likeness = song_position(mid, reference, before, before - start, rate)
+        if likeness < 0.9:
+            raise BrowserError(f"the song not found before a stall of {ms} ms (likeness {likeness:.2f})")
+        lost[ms].append(unheard_ms(mid, reference, before, was, int((ms / 1000 + APART_S * 0.7) * rate), rate))
+    return lost
+
+
+def click_to_sound(page):
+    """Mutes, then clicks Psycho: the milliseconds by the audio clock from the click's release to
+    the first sound the browser played."""
+    page.browser.move(*page.at(MUTE))
+    page.browser.click(*page.at(MUTE))
+    page.record()
+    page.browser.wait_until(10, "silence after Mute", lambda: not recorded(page.browser)[2][-128:].any())
+    page.browser.move(*page.at(PSYCHO))
+    page.record()
+    page.browser.click(*page.at(PSYCHO))
+    page.heard_from_start(20, "Psycho after Mute", "psycho.zav")
+    rate, at, frames = recorded(page.browser)
+    clicked = page.browser.evaluate("window.zavClickedAt")
+    heard = frames[max(0, clicked - at):].any(axis=1)
+    return float(numpy.argmax(heard)) * 1000 / rate
+
+
+def session(page, url):
+    step("the menu with the theme playing")
+    page.start(url)
+    page.browser.evaluate(NOTE_CLICKS)
+    page.wait_for(30, "the intro's number matrix at rest")
+    page.browser.key("Escape", "Escape")
+    page.wait_for(15, "the menu")
+
+    step(f"a stall of {RIDDEN_MS} ms right after a click on Psycho: Psycho still heard from its start")
+    page.browser.move(*page.at(PSYCHO))
+    page.wait_for(5, "Psycho lit")
+    page.record()
+    page.browser.click(*page.at(PSYCHO))
+    page.browser.evaluate(BUSY % RIDDEN_MS)
+    page.heard_from_start(20, "Psycho", "psycho.zav")
+
+    step(f"stalls of {', '.join(map(str, STALLS_MS))} ms while Psycho plays from its start, {RUNS} each")
+    page.record()
+    page.browser.click(*page.at(PSYCHO))
+    lost = lost_to_stalls(page, os.path.join(ROOT, "assets", "music", "psycho.zav"))
+    for ms, runs in lost.items():
+        print(f"stall {ms} ms: {' / '.join(f'{m:.0f}' for m in runs)} ms of the song not heard "
+              f"({sum(1 for m in runs if m > GAP_MS)} of {RUNS} with a gap)", flush=True)
+
+    step("the time from a click after Mute to the song's first sound")
+    print(f"click to sound: {click_to_sound(page):.0f} ms by the audio clock", flush=True)
+
+    broken = [ms for ms, runs in lost.items() if ms <= RIDDEN_MS and max(runs) > GAP_MS]
+    if broken:
+        raise BrowserError(f"stalls of {broken} ms broke the sound")
+
+
+def main(url, shots):
+    os.makedirs(shots, exist_ok=True)
+    with tempfile.TemporaryDirectory() as profile:
+        browser = Browser(profile, 800, 600)
+        try:
+            session(Page(browser, shots), f"{url}/disk/index.html")
+        except BrowserError as e:
+            browser.screenshot(os.path.join(shots, "failed-stalls.png"))
+            print("\n".join(browser.console), file=sys.stderr)
+            print(f"FAIL: {e}", file=sys.stderr)
+            return 1
+        finally:
+            browser.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
