@@ -2,7 +2,7 @@
 # The disk's page in a real browser: builds it (scripts/web-build.sh), serves it and two faulty
 # copies of it (a module left out, a module that is none) on the loopback address, and plays it in
 # headless Chromium (drive.py), comparing the canvas with the disk's pictures and its sound with
-# the songs' own. Prints the page's size and the work its frames took. Processes are ended by their
+# the songs' own, and blocks its main thread while a song plays (stalls.py). Prints the page's size and the work its frames took. Processes are ended by their
 # PIDs.
 # Usage: tests/web/run.sh <build-dir> [page-dir]   (the screenshots go to build-dir/web-screenshots)
 set -euo pipefail
@@ -25,7 +25,7 @@ cd "$here/../.."
 page=$(scripts/web-build.sh "$page" | tail -n1)
 
 # What a browser fetches: the page, the program and every module.
-bytes=$(cat "$page/index.html" "$page/zav.js.gz" "$page/zav.wasm.gz" "$page"/MUSICDAT/*.zav.gz | wc -c)
+bytes=$(cat "$page/index.html" "$page"/*.gz "$page"/sound*.js "$page"/MUSICDAT/*.zav.gz | wc -c)
 echo "page: $bytes bytes ($(awk -v b="$bytes" 'BEGIN { printf "%.2f", b / 1048576 }') MiB)"
 ((bytes < 8 * 1048576)) || { echo "FAIL: the page is 8 MiB or more" >&2; exit 1; }
 
@@ -49,4 +49,5 @@ done
 
 rm -rf "$shots"
 "$python" "$here/drive.py" "http://127.0.0.1:$port" "$shots" "$page"
+"$python" "$here/stalls.py" "http://127.0.0.1:$port" "$shots"
 echo "Screenshots of the page in $shots"

@@ -18,7 +18,7 @@ import numpy
 
 from browser import Browser, BrowserError
 from drive import MUTE, PSYCHO, ROOT, Page, sound, step
-from tap import CLOCK, RECORD, RECORDED
+from tap import CLOCK, DEVICE_OPEN, RECORDED
 
 STALLS_MS = (50, 100, 200, 400)
 RUNS = 3
@@ -29,8 +29,10 @@ GAP_MS = 20
 # Between stalls: long enough for a stall's gap to end, and for the sound to fill up again.
 APART_S = 1.0
 BUSY = "(ms => { const t = performance.now(); while (performance.now() - t < ms); })(%d)"
-# The audio clock's frame at the page's last mouse button release, which the disk takes as a click.
-NOTE_CLICKS = f"addEventListener('mouseup', () => {{ window.zavClickedAt = {CLOCK}; }}, true)"
+# The time of the page's last mouse button release, which the disk takes as a click.
+NOTE_CLICKS = "addEventListener('mouseup', () => { window.zavClickedMs = performance.now(); }, true)"
+# The audio clock against the page's: a time of each when a frame was heard.
+OUTPUT_TIME = "(() => { const t = zavTapped.getOutputTimestamp(); return [t.contextTime, t.performanceTime]; })()"
 
 
 def recorded(browser):
@@ -99,21 +101,25 @@ def lost_to_stalls(page, module):
     return lost
 
 
-def click_to_sound(page):
-    """Mutes, then clicks Psycho: the milliseconds by the audio clock from the click's release to
-    the first sound the browser played."""
+def click_to_sound(page, released):
+    """Mutes, waits for silence (and for the page to let its sound go when RELEASED), then clicks
+    Psycho: the milliseconds from the click's release to the first sound coming out."""
     page.browser.move(*page.at(MUTE))
     page.browser.click(*page.at(MUTE))
     page.record()
     page.browser.wait_until(10, "silence after Mute", lambda: not recorded(page.browser)[2][-128:].any())
+    if released:
+        page.browser.wait_until(10, "the sound let go", lambda: page.browser.evaluate(DEVICE_OPEN) is False)
     page.browser.move(*page.at(PSYCHO))
     page.record()
     page.browser.click(*page.at(PSYCHO))
     page.heard_from_start(20, "Psycho after Mute", "psycho.zav")
     rate, at, frames = recorded(page.browser)
-    clicked = page.browser.evaluate("window.zavClickedAt")
-    heard = frames[max(0, clicked - at):].any(axis=1)
-    return float(numpy.argmax(heard)) * 1000 / rate
+    clicked_ms = page.browser.evaluate("window.zavClickedMs")
+    context_s, page_ms = page.browser.evaluate(OUTPUT_TIME)
+    # The first sound after the recording's start, which came after the click.
+    first = at + int(numpy.argmax(frames.any(axis=1)))
+    return page_ms + (first / rate - context_s) * 1000 - clicked_ms
 
 
 def session(page, url):
@@ -141,7 +147,9 @@ def session(page, url):
               f"({sum(1 for m in runs if m > GAP_MS)} of {RUNS} with a gap)", flush=True)
 
     step("the time from a click after Mute to the song's first sound")
-    print(f"click to sound: {click_to_sound(page):.0f} ms by the audio clock", flush=True)
+    for released, when in ((False, "at once"), (True, "once the page has let its sound go")):
+        print(f"click to sound after Mute, {when}: {click_to_sound(page, released):.0f} ms",
+              flush=True)
 
     broken = [ms for ms, runs in lost.items() if ms <= RIDDEN_MS and max(runs) > GAP_MS]
     if broken:
