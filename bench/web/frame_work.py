@@ -61,7 +61,10 @@ def window_ms_per_frame(browser, seconds):
 
 def disk_at_menu_with_song(browser, url):
     page = Page(browser, tempfile.gettempdir())
-    page.start(url)
+    # Opened as a user would: the page's tests' sound tap would add work of its own.
+    browser.open(url)
+    browser.wait_until(60, "the start button ready", lambda: browser.evaluate("window.Module !== undefined && Module.zavReady === true"))
+    page.click_start()
     page.wait_for(60, "the intro's number matrix at rest")
     browser.key("Escape", "Escape")
     page.wait_for(30, "the menu")
