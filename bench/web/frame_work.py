@@ -14,6 +14,8 @@ import sys
 import tempfile
 import time
 
+import numpy
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 from browser import Browser  # noqa: E402
@@ -46,17 +48,20 @@ COUNT_FRAMES = "(() => { window.zavBenchFrames = 0; const count = () => { zavBen
                " requestAnimationFrame(count); })()"
 
 
-def task_seconds(browser):
-    metrics = browser.command("Performance.getMetrics")["metrics"]
-    return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
+def seconds_spent(browser):
+    """The renderer's main-thread time so far: in all its tasks, and in script (JavaScript and
+    WebAssembly) among them."""
+    metrics = {m["name"]: m["value"] for m in browser.command("Performance.getMetrics")["metrics"]}
+    return numpy.array([metrics["TaskDuration"], metrics["ScriptDuration"]])
 
 
 def window_ms_per_frame(browser, seconds):
-    """The renderer's main-thread task time per animation frame over SECONDS."""
-    tasks, frames = task_seconds(browser), browser.evaluate("zavBenchFrames")
+    """The renderer's main-thread task and script time per animation frame over SECONDS, and the
+    frames a second."""
+    spent, frames = seconds_spent(browser), browser.evaluate("zavBenchFrames")
     time.sleep(seconds)
-    tasks, frames = task_seconds(browser) - tasks, browser.evaluate("zavBenchFrames") - frames
-    return tasks * 1000 / frames, frames / seconds
+    spent, frames = seconds_spent(browser) - spent, browser.evaluate("zavBenchFrames") - frames
+    return spent * 1000 / frames, frames / seconds
 
 
 def disk_at_menu_with_song(browser, url):
@@ -108,12 +113,12 @@ def main(page_dir, seconds="20"):
             time.sleep(2)
             for window in range(WINDOWS):
                 for name, (browser, results) in pages.items():
-                    ms, rate = window_ms_per_frame(browser, seconds)
-                    results.append(ms)
-                    print(f"window {window + 1}, {name}: {ms:.2f} ms of main-thread tasks per frame at {rate:.1f} frames/s",
-                          flush=True)
+                    (task_ms, script_ms), rate = window_ms_per_frame(browser, seconds)
+                    results.append(task_ms)
+                    print(f"window {window + 1}, {name}: {task_ms:.2f} ms of main-thread tasks per frame "
+                          f"({script_ms:.2f} ms of it script) at {rate:.1f} frames/s", flush=True)
             disk, bare = (median(pages[name][1]) for name in ("disk", "bare"))
-            print(f"median per frame: disk {disk:.2f} ms, bare page {bare:.2f} ms, ratio {disk / bare:.2f}")
+            print(f"median tasks per frame: disk {disk:.2f} ms, bare page {bare:.2f} ms, ratio {disk / bare:.2f}")
         finally:
             for browser in browsers:
                 browser.close()

@@ -447,10 +447,13 @@ def served_encoded_then_offline(page, page_folder):
         page.heard_from_start(20, "Psycho offline", "psycho.zav")
 
 
-def main(url, shots, page_folder):
+SCENARIOS = ((whole_session, "disk"), (f10_ends, "disk"), (phone_by_touch, "disk"), (served_encoded_then_offline, None),
+             (missing_module, "missing"), (junk_module, "junk"))
+
+
+def main(url, shots, page_folder, scenarios=SCENARIOS):
     os.makedirs(shots, exist_ok=True)
-    for scenario, where in ((whole_session, "disk"), (f10_ends, "disk"), (phone_by_touch, "disk"),
-                            (served_encoded_then_offline, None), (missing_module, "missing"), (junk_module, "junk")):
+    for scenario, where in scenarios:
         with tempfile.TemporaryDirectory() as profile:
             # 800 x 600: the screen holds the 640 x 480 window once, and the page scales it by 1.25.
             browser = Browser(profile, 800, 600)

@@ -11,13 +11,13 @@ sound lost per stall length and the time from a click after Mute to the first so
 import base64
 import os
 import sys
-import tempfile
 import time
 
 import numpy
 
-from browser import Browser, BrowserError
-from drive import MUTE, PSYCHO, ROOT, Page, sound, step
+import drive
+from browser import BrowserError
+from drive import MUTE, PSYCHO, ROOT, sound, step
 from tap import CLOCK, DEVICE_OPEN, RECORDED
 
 STALLS_MS = (50, 100, 200, 400)
@@ -122,7 +122,7 @@ def click_to_sound(page, released):
     return page_ms + (first / rate - context_s) * 1000 - clicked_ms
 
 
-def session(page, url):
+def stalls_while_playing(page, url):
     step("the menu with the theme playing")
     page.start(url)
     page.browser.evaluate(NOTE_CLICKS)
@@ -145,31 +145,19 @@ def session(page, url):
     for ms, runs in lost.items():
         print(f"stall {ms} ms: {' / '.join(f'{m:.0f}' for m in runs)} ms of the song not heard "
               f"({sum(1 for m in runs if m > GAP_MS)} of {RUNS} with a gap)", flush=True)
+    broken = [ms for ms, runs in lost.items() if ms <= RIDDEN_MS and max(runs) > GAP_MS]
+    if broken:
+        raise BrowserError(f"stalls of {broken} ms broke the sound")
 
     step("the time from a click after Mute to the song's first sound")
     for released, when in ((False, "at once"), (True, "once the page has let its sound go")):
         print(f"click to sound after Mute, {when}: {click_to_sound(page, released):.0f} ms",
               flush=True)
 
-    broken = [ms for ms, runs in lost.items() if ms <= RIDDEN_MS and max(runs) > GAP_MS]
-    if broken:
-        raise BrowserError(f"stalls of {broken} ms broke the sound")
 
 
 def main(url, shots):
-    os.makedirs(shots, exist_ok=True)
-    with tempfile.TemporaryDirectory() as profile:
-        browser = Browser(profile, 800, 600)
-        try:
-            session(Page(browser, shots), f"{url}/disk/index.html")
-        except BrowserError as e:
-            browser.screenshot(os.path.join(shots, "failed-stalls.png"))
-            print("\n".join(browser.console), file=sys.stderr)
-            print(f"FAIL: {e}", file=sys.stderr)
-            return 1
-        finally:
-            browser.close()
-    return 0
+    return drive.main(url, shots, None, ((stalls_while_playing, "disk"),))
 
 
 if __name__ == "__main__":

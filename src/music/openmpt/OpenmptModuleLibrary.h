@@ -2,11 +2,8 @@
 #include <map>
 #include <memory>
 #include <ostream>
-#include <set>
-#include <string>
 
-#include "music/ModuleLibrary.h"
-#include "music/openmpt/LibraryError.h"
+#include "music/openmpt/CheckedModuleLibrary.h"
 #include "music/openmpt/PlaybackMixer.h"
 #include "platform/AudioDevice.h"
 
@@ -24,7 +21,7 @@ namespace zav {
 // open and running until the library is destroyed or releases it: close only silences it, so a
 // song switch does not pay for opening the device again. A device the system has taken away (its sound server
 // restarted, the headset unplugged) is closed by the next init and opened afresh.
-class OpenmptModuleLibrary final : public ModuleLibrary {
+class OpenmptModuleLibrary final : public CheckedModuleLibrary {
 public:
     // The device must outlive the library.
     explicit OpenmptModuleLibrary(AudioDevice& device);
@@ -32,34 +29,21 @@ public:
     OpenmptModuleLibrary(const OpenmptModuleLibrary&) = delete;
     OpenmptModuleLibrary& operator=(const OpenmptModuleLibrary&) = delete;
 
-    bool close() override;
-    void startup() override;
-    bool init() override;
-    bool startBackgroundPlay(int rate) override;
-    ModuleHandle loadModule(const std::string& path) override;
-    PlayHandle playModule(ModuleHandle module, int loop) override;
-    bool stopModule(PlayHandle play) override;
-    void releaseDevice() override;
-    int lastError() override;
-    const char* errorMessage(int code) override;
-
 private:
+    void silenceAll() override;
+    bool openSound(std::string& reason) override;
+    void startSound() override;
+    LibraryError takeModule(ModuleHandle module, const std::vector<std::byte>& bytes, std::string& reason) override;
+    bool playTaken(ModuleHandle module, int loop, std::string& reason) override;
+    void silence() override;
+    bool releaseSound() override;
+
     void closeLostDevice();
-    bool fail(LibraryError error, std::string text);
-    uint32_t nextHandle();
 
     AudioDevice& device_;
     PlaybackMixer mixer_;
     std::ostream discardedLog_{nullptr};  // libopenmpt's warnings; declared before the modules
-    bool startedUp_ = false;
-    bool initialised_ = false;
-    uint32_t lastHandle_ = 0;
     std::map<ModuleHandle, std::unique_ptr<openmpt::module>> modules_;
-    std::set<PlayHandle> plays_;  // issued since the last close
-    PlayHandle currentPlay_ = 0;
-    LibraryError lastError_ = LibraryError::None;
-    std::string lastText_;
-    std::string message_;
 };
 
 }  // namespace zav

@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include "music/openmpt/ModuleFile.h"
-
 namespace zav {
 
 namespace {
@@ -36,103 +34,36 @@ EM_JS(void, soundRelease, (), { zavSound.release(); });
 
 constexpr size_t kReasonSize = 512;
 
-std::string quoted(const std::string& path) { return "'" + path + "'"; }
-
 }  // namespace
 
-bool PageModuleLibrary::close() {
-    soundClose();
-    modules_.clear();
-    plays_.clear();
-    currentPlay_ = 0;
-    startedUp_ = false;
-    initialised_ = false;
-    return true;
-}
+void PageModuleLibrary::silenceAll() { soundClose(); }
 
-void PageModuleLibrary::startup() { startedUp_ = true; }
-
-bool PageModuleLibrary::init() {
-    if (!startedUp_) return fail(LibraryError::NotStartedUp, "library not started up: startup must come before init");
-    char reason[kReasonSize] = "";
-    if (!soundOpen(reason, sizeof reason)) return fail(LibraryError::NoAudioDevice, std::string("no audio device: ") + reason);
-    initialised_ = true;
-    return true;
-}
-
-bool PageModuleLibrary::startBackgroundPlay(int rate) {
-    if (!initialised_)
-        return fail(LibraryError::NotInitialised, "library not initialised: background play needs a successful init");
-    if (rate != 0)
-        return fail(LibraryError::BadArgument, "background play rate " + std::to_string(rate) +
-                                                   " is not supported: the audio device sets the pace, pass 0");
-    return true;
-}
-
-ModuleHandle PageModuleLibrary::loadModule(const std::string& path) {
-    if (!initialised_)
-        return fail(LibraryError::NotInitialised, "library not initialised: cannot load " + quoted(path));
-    ModuleFileContents file = readModuleFile(path);
-    if (file.error != LibraryError::None) return fail(file.error, std::move(file.reason));
-    const ModuleHandle handle = nextHandle();
-    char reason[kReasonSize] = "";
-    if (!soundLoad(handle, file.bytes.data(), file.bytes.size(), reason, sizeof reason))
-        return fail(LibraryError::NotAModule, quoted(path) + " is not a module libopenmpt can read (" + reason + ")");
-    modules_.insert(handle);
-    return handle;
-}
-
-PlayHandle PageModuleLibrary::playModule(ModuleHandle module, int loop) {
-    if (!initialised_) return fail(LibraryError::NotInitialised, "library not initialised: cannot play a module");
-    if (modules_.count(module) == 0)
-        return fail(LibraryError::UnknownModule, "unknown module handle " + std::to_string(module) +
-                                                     ": not loaded since the library was last closed");
-    if (loop != 0 && loop != 1)
-        return fail(LibraryError::BadArgument,
-                    "loop must be 0 (play once) or 1 (repeat without end), not " + std::to_string(loop));
-    soundPlay(module, loop);
-    currentPlay_ = nextHandle();
-    plays_.insert(currentPlay_);
-    return currentPlay_;
-}
-
-bool PageModuleLibrary::stopModule(PlayHandle play) {
-    if (plays_.count(play) == 0)
-        return fail(LibraryError::UnknownPlay,
-                    "unknown play handle " + std::to_string(play) + ": not started since the library was last closed");
-    // A play already stopped or replaced is silent already.
-    if (play == currentPlay_) {
-        soundStop();
-        currentPlay_ = 0;
-    }
-    return true;
-}
-
-void PageModuleLibrary::releaseDevice() {
-    if (currentPlay_ != 0) return;
-    soundRelease();
-    // A play needs the sound: only an init resumes it.
-    initialised_ = false;
-}
-
-int PageModuleLibrary::lastError() { return int(lastError_); }
-
-const char* PageModuleLibrary::errorMessage(int code) {
-    if (code == int(lastError_) && !lastText_.empty()) return lastText_.c_str();
-    const char* text = describe(LibraryError(code));
-    message_ = text ? text : "unknown error code " + std::to_string(code);
-    return message_.c_str();
-}
-
-bool PageModuleLibrary::fail(LibraryError error, std::string text) {
-    lastError_ = error;
-    lastText_ = std::move(text);
+bool PageModuleLibrary::openSound(std::string& reason) {
+    char text[kReasonSize] = "";
+    if (soundOpen(text, sizeof text)) return true;
+    reason = text;
     return false;
 }
 
-uint32_t PageModuleLibrary::nextHandle() {
-    if (++lastHandle_ == 0) ++lastHandle_;
-    return lastHandle_;
+LibraryError PageModuleLibrary::takeModule(ModuleHandle module, const std::vector<std::byte>& bytes,
+                                           std::string& reason) {
+    char text[kReasonSize] = "";
+    if (soundLoad(module, bytes.data(), bytes.size(), text, sizeof text)) return LibraryError::None;
+    reason = text;
+    return LibraryError::NotAModule;
+}
+
+bool PageModuleLibrary::playTaken(ModuleHandle module, int loop, std::string&) {
+    soundPlay(module, loop);
+    return true;
+}
+
+void PageModuleLibrary::silence() { soundStop(); }
+
+bool PageModuleLibrary::releaseSound() {
+    if (currentPlay() != 0) return false;
+    soundRelease();
+    return true;
 }
 
 }  // namespace zav
