@@ -2,18 +2,22 @@
 // (zav-sound.wasm), rendering the playing module ahead of the worklet that plays it. The worklet
 // says how much it has played; the worker keeps half a second ahead of it. Each new play or stop
 // goes to the worklet under a new number, which flushes what it holds of the one before.
-const unpacked = url => fetch(url).then(response =>
-  new Response(response.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer());
-const wasm = unpacked("zav-sound.wasm.gz");
-const ready = unpacked("zav-sound.js.gz").then(code => {
-  importScripts(URL.createObjectURL(new Blob([code], {type: "text/javascript"})));
-  return createSoundEngine({
-    instantiateWasm: (imports, receive) => {
-      wasm.then(bytes => WebAssembly.instantiate(bytes, imports)).then(result => receive(result.instance, result.module));
-      return {};
-    },
-  });
+const unpacked = url => fetch(url).then(response => {
+  if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
+  return new Response(response.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
 });
+// Compiled before the engine's JavaScript starts it, so a part missing or broken is a failure the
+// disk is told of, not a wait without end.
+const ready = Promise.all([unpacked("zav-sound.js.gz"), unpacked("zav-sound.wasm.gz").then(WebAssembly.compile)])
+  .then(([code, compiled]) => {
+    importScripts(URL.createObjectURL(new Blob([code], {type: "text/javascript"})));
+    return createSoundEngine({
+      instantiateWasm: (imports, receive) => {
+        WebAssembly.instantiate(compiled, imports).then(instance => receive(instance, compiled));
+        return {};
+      },
+    });
+  });
 
 // The first block of a play is short, so the play is heard soon after its command.
 const FIRST_FRAMES = 512;
@@ -78,7 +82,10 @@ function command(message) {
   }
 }
 
+// A worker whose libopenmpt did not come answers every load with the reason, so the disk says so.
 onmessage = event => ready.then(loaded => {
   engine = loaded;
   command(event.data);
+}, failure => {
+  if (event.data.load !== undefined) postMessage({loaded: event.data.load, error: String(failure), unplayable: true});
 });

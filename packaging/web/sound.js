@@ -8,8 +8,8 @@ const zavSound = (() => {
   const worker = new Worker("sound-worker.js");
   const loading = new Map();
   worker.onmessage = event => {
-    const {loaded, error} = event.data;
-    loading.get(loaded)(error);
+    const {loaded} = event.data;
+    loading.get(loaded)(event.data);
     loading.delete(loaded);
   };
   const sound = {
@@ -33,8 +33,8 @@ const zavSound = (() => {
         sound.node = node;
       }).catch(error => console.error("the page's sound cannot play:", error));
     },
-    // Hands the module's bytes to the worker; resolves with libopenmpt's reason when it cannot
-    // read them, with nothing once it has them.
+    // Hands the module's bytes to the worker; resolves once it has them, or with the reason
+    // (error) why libopenmpt cannot read them or (with unplayable) why the worker cannot play.
     load: (handle, bytes) => new Promise(resolve => {
       loading.set(handle, resolve);
       worker.postMessage({load: handle, bytes: bytes.buffer}, [bytes.buffer]);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The disk's page in a real browser: builds it (scripts/web-build.sh), serves it and two faulty
-# copies of it (a module left out, a module that is none) on the loopback address, and plays it in
-# headless Chromium (drive.py), comparing the canvas with the disk's pictures and its sound with
-# the songs' own, and blocks its main thread while a song plays (stalls.py). Prints the page's size and the work its frames took. Processes are ended by their
-# PIDs.
+# The disk's page in a real browser: builds it (scripts/web-build.sh), serves it and three faulty
+# copies of it (a module left out, a module that is none, the sound worker's WebAssembly left out)
+# on the loopback address, and plays it in headless Chromium (drive.py), comparing the canvas with
+# the disk's pictures and its sound with the songs' own; blocks its main thread while a song plays
+# (stalls.py) and starts the copy without a sound worker (sound_faults.py). Prints the page's size
+# and the work its frames took. Processes are ended by their PIDs.
 # Usage: tests/web/run.sh <build-dir> [page-dir]   (the screenshots go to build-dir/web-screenshots)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,6 +35,8 @@ cp -r "$page" "$work/site/disk"
 cp -r "$page" "$work/site/missing"
 rm "$work/site/missing/MUSICDAT/psycho.zav.gz"
 cp -r "$page" "$work/site/junk"
+cp -r "$page" "$work/site/no-engine"
+rm "$work/site/no-engine/zav-sound.wasm.gz"
 # Text that no module format takes, the same on every run (as tests/end_to_end/lib.sh makes it).
 printf 'This is no tracker module. %.0s' {1..111} | gzip >"$work/site/junk/MUSICDAT/psycho.zav.gz"
 
@@ -50,4 +53,5 @@ done
 rm -rf "$shots"
 "$python" "$here/drive.py" "http://127.0.0.1:$port" "$shots" "$page"
 "$python" "$here/stalls.py" "http://127.0.0.1:$port" "$shots"
+"$python" "$here/sound_faults.py" "http://127.0.0.1:$port" "$shots"
 echo "Screenshots of the page in $shots"

@@ -55,6 +55,8 @@ ModuleHandle CheckedModuleLibrary::loadModule(const std::string& path) {
         return handle;
     case LibraryError::OutOfMemory:
         return fail(LibraryError::OutOfMemory, "out of memory loading " + quoted(path));
+    case LibraryError::NoAudioDevice:
+        return fail(LibraryError::NoAudioDevice, "no audio device to play " + quoted(path) + ": " + reason);
     default:
         return fail(LibraryError::NotAModule, quoted(path) + " is not a module libopenmpt can read (" + reason + ")");
     }

@@ -34,7 +34,8 @@ protected:
     // Makes the sound ready to play; false with the reason when it cannot.
     virtual bool openSound(std::string& reason) = 0;
     virtual void startSound() = 0;
-    // Takes the module file's bytes as `module`: None, or the failure with its reason.
+    // Takes the module file's bytes as `module`: None, or the failure (NotAModule, OutOfMemory,
+    // NoAudioDevice) with its reason.
     virtual LibraryError takeModule(ModuleHandle module, const std::vector<std::byte>& bytes, std::string& reason) = 0;
     // Plays a module taken before from its beginning; false with the reason when it cannot.
     virtual bool playTaken(ModuleHandle module, int loop, std::string& reason) = 0;

@@ -18,12 +18,13 @@ EM_JS(int, soundOpen, (char* error, size_t size), {
     }
 });
 
-// 1 once the worker has the module; else 0 and libopenmpt's reason in `error`.
+// 0 once the worker has the module; else the reason in `error` and 1 when libopenmpt cannot read
+// the bytes, 2 when the worker has no libopenmpt to read them with.
 EM_ASYNC_JS(int, soundLoad, (uint32_t handle, const void* bytes, size_t length, char* error, size_t size), {
-    const failure = await zavSound.load(handle, HEAPU8.slice(bytes, bytes + length));
-    if (failure === undefined) return 1;
-    stringToUTF8(failure, error, size);
-    return 0;
+    const answer = await zavSound.load(handle, HEAPU8.slice(bytes, bytes + length));
+    if (answer.error === undefined) return 0;
+    stringToUTF8(answer.error, error, size);
+    return answer.unplayable ? 2 : 1;
 });
 
 EM_JS(void, soundPlay, (uint32_t handle, int loop), { zavSound.play(handle, loop); });
@@ -48,9 +49,9 @@ bool PageModuleLibrary::openSound(std::string& reason) {
 LibraryError PageModuleLibrary::takeModule(ModuleHandle module, const std::vector<std::byte>& bytes,
                                            std::string& reason) {
     char text[kReasonSize] = "";
-    if (soundLoad(module, bytes.data(), bytes.size(), text, sizeof text)) return LibraryError::None;
+    const int answer = soundLoad(module, bytes.data(), bytes.size(), text, sizeof text);
     reason = text;
-    return LibraryError::NotAModule;
+    return answer == 0 ? LibraryError::None : answer == 1 ? LibraryError::NotAModule : LibraryError::NoAudioDevice;
 }
 
 bool PageModuleLibrary::playTaken(ModuleHandle module, int loop, std::string&) {
