@@ -2,9 +2,15 @@
 // (zav-sound.wasm), rendering the playing module ahead of the worklet that plays it. The worklet
 // says how much it has played; the worker keeps half a second ahead of it. Each new play or stop
 // goes to the worklet under a new number, which flushes what it holds of the one before.
+// A file stored compressed, unpacked here unless the server had the browser unpack it already
+// (marking it gzip-encoded): gzip's magic bytes tell.
 const unpacked = url => fetch(url).then(response => {
   if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
-  return new Response(response.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+  return response.arrayBuffer();
+}).then(bytes => {
+  const head = new Uint8Array(bytes, 0, 2);
+  if (head[0] !== 0x1f || head[1] !== 0x8b) return bytes;
+  return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
 });
 // Compiled before the engine's JavaScript starts it, so a part missing or broken is a failure the
 // disk is told of, not a wait without end.
