@@ -23,7 +23,7 @@ def engine_missing(page, url):
 
 
 def main(url, shots):
-    return drive.main(url, shots, ((engine_missing, "no-engine"),))
+    return drive.main(url, shots, None, ((engine_missing, "no-engine"),))
 
 
 if __name__ == "__main__":
