@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <vector>
 
+#include "ScopedEnvironment.h"
 #include "platform/ScreenSize.h"
 #include "platform/sdl/FrameTint.h"
 
@@ -42,11 +42,9 @@ TEST(FrameTintTest, ZavDebugIsAListOfWhatToShow) {
     };
     for (const Case c :
          {Case{nullptr, false}, Case{"rects", true}, Case{"audio,rects", true}, Case{"rect", false}, Case{"", false}}) {
-        if (c.setting) setenv("ZAV_DEBUG", c.setting, 1);
-        else unsetenv("ZAV_DEBUG");
+        ScopedEnvironment setting("ZAV_DEBUG", c.setting);
         EXPECT_EQ(debugging("rects"), c.rects) << (c.setting ? c.setting : "unset");
     }
-    unsetenv("ZAV_DEBUG");
 }
 
 }  // namespace
