@@ -40,8 +40,8 @@ TEST(FrameTintTest, ZavDebugIsAListOfWhatToShow) {
         const char* setting;
         bool rects;
     };
-    for (const Case c :
-         {Case{nullptr, false}, Case{"rects", true}, Case{"audio,rects", true}, Case{"rect", false}, Case{"", false}}) {
+    for (const Case c : {Case{nullptr, false}, Case{"rects", true}, Case{"audio,rects", true},
+                         Case{"rects,audio", true}, Case{"rect", false}, Case{"", false}}) {
         ScopedEnvironment setting("ZAV_DEBUG", c.setting);
         EXPECT_EQ(debugging("rects"), c.rects) << (c.setting ? c.setting : "unset");
     }

@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "platform/ScreenSize.h"
 
@@ -32,8 +33,14 @@ void tintRect(std::vector<uint16_t>& pixels, const Rect& rect, uint16_t colour) 
 bool debugging(std::string_view what) {
     const char* setting = SDL_getenv("ZAV_DEBUG");
     if (!setting) return false;
-    const std::string list = std::string(",") + setting + ",";
-    return list.find("," + std::string(what) + ",") != std::string::npos;
+    // A comma-separated list: each item is compared whole.
+    std::string_view rest = setting;
+    for (;;) {
+        const size_t comma = rest.find(',');
+        if (rest.substr(0, comma) == what) return true;
+        if (comma == std::string_view::npos) return false;
+        rest.remove_prefix(comma + 1);
+    }
 }
 
 const uint16_t* FrameTint::tint(const uint16_t* pixels, const std::vector<ScreenCopy>& copies,
