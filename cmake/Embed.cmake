@@ -25,10 +25,8 @@ function(embed_files target base)
     string(APPEND table "    {\"${rel}\", ${symbol}, ${size}},\n")
     math(EXPR index "${index} + 1")
   endforeach()
-  # Written through configure_file so that an unchanged table keeps its time stamp.
-  file(WRITE ${out}_table.cpp.in
-"#include <cstddef>\n#include <functional>\n\n#include \"assets/EmbeddedAssets.h\"\n\n${decls}\nnamespace zav {\nnamespace {\nstruct Entry { const char* name; const unsigned char* bytes; std::size_t size; };\nconst Entry entries[] = {\n${table}};\n}  // namespace\n\nstd::span<const uint8_t> embeddedAsset(std::string_view name) {\n    for (const Entry& e : entries)\n        if (name == e.name) return {e.bytes, e.size};\n    return {};\n}\n\nstd::span<const uint8_t> embeddedAssetsSpan() {\n    const std::less<const unsigned char*> before;\n    const unsigned char* first = entries[0].bytes;\n    const unsigned char* end = first + entries[0].size;\n    for (const Entry& e : entries) {\n        if (before(e.bytes, first)) first = e.bytes;\n        if (before(end, e.bytes + e.size)) end = e.bytes + e.size;\n    }\n    return {first, std::size_t(end - first)};\n}\n}  // namespace zav\n")
-  configure_file(${out}_table.cpp.in ${out}_table.cpp COPYONLY)
+  # An unchanged table keeps its time stamp: configure_file writes only what changed.
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/EmbeddedTable.cpp.in ${out}_table.cpp @ONLY)
   add_library(${target} STATIC ${sources} ${out}_table.cpp)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
