@@ -8,7 +8,8 @@ using ModuleHandle = uint32_t;  // 0 means failure
 using PlayHandle = uint32_t;    // 0 means failure
 
 // The nine operations of the module playback library that the playback controller calls, and
-// the release of the sound device while nothing plays.
+// the release of the sound device while nothing plays. Their shapes (status results, a rate
+// argument, error codes fetched after the call) are that library's own, kept for its callers.
 // All of them are called from the event loop's thread only.
 class ModuleLibrary {
 public:
@@ -20,7 +21,8 @@ public:
     virtual void startup() = 0;
     // True when the library is ready for background play and loading.
     virtual bool init() = 0;
-    // From then on the library keeps playing by itself. The program passes 0.
+    // From then on the library keeps playing by itself. The program passes 0 (the device's own
+    // rate); the library's callers could name a rate, which this disk does not play.
     virtual bool startBackgroundPlay(int rate) = 0;
     // Loads a module file by path (relative to the working directory); 0 when it cannot.
     virtual ModuleHandle loadModule(const std::string& path) = 0;

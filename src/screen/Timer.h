@@ -50,7 +50,7 @@ public:
     int64_t minimumPeriodUs() const { return minimumPeriodUs_; }
     int64_t periodUs(const TTimer& timer) const;
 
-    // The time the next tick falls due, or nothing when no timer is enabled.
+    // True with `dueUs` set to the time the next tick falls due; false when no timer is enabled.
     bool nextDue(int64_t& dueUs) const;
     // Fires the earliest timer due at `nowUs`, if any; true when one fired.
     bool fireDue(int64_t nowUs);
